@@ -1,0 +1,11 @@
+# Copies the files the program reads from its own folder; sources and scripts stay behind.
+foreach(item HAND-M.CUR tambrel.png)
+    if(EXISTS ${SRC}/${item})
+        file(COPY ${SRC}/${item} DESTINATION ${DST})
+    endif()
+endforeach()
+foreach(dir Splash x)
+    if(IS_DIRECTORY ${SRC}/${dir})
+        file(COPY ${SRC}/${dir} DESTINATION ${DST})
+    endif()
+endforeach()

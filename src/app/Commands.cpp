@@ -1,0 +1,20 @@
+#include "app/Commands.h"
+
+#include "app/GenerationCommand.h"
+#include "app/MainWindow.h"
+#include "results/ClearResultsCommand.h"
+
+#include <QPushButton>
+
+namespace commands {
+
+void connect(MainWindow& window) {
+    // Each click builds a fresh handler object: a click that stops a run re-enters here while
+    // the run's own handler is still on the stack.
+    QObject::connect(window.PushButton1, &QPushButton::clicked, &window,
+                     [&window] { GenerationCommand(window).run(); });
+    QObject::connect(window.PushButton4, &QPushButton::clicked, &window,
+                     [&window] { ClearResultsCommand(window).run(); });
+}
+
+}  // namespace commands

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "generation/WordDatabase.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class MainWindow;
+
+// "Start Generating" / "Stop": one handler for both. A click while a run goes re-enters it from
+// the run's own yield and only raises the stop flag.
+class GenerationCommand {
+public:
+    static const QString kLocation;
+
+    explicit GenerationCommand(MainWindow& window);
+    void run();
+
+    // How often a run lets the window handle its events. Yielding for every word re-lays out
+    // the growing list each time; a time budget keeps the window responsive at a fraction of
+    // the cost.
+    static constexpr int kYieldBudgetMs = 10;
+
+private:
+    int checkCount();
+    int resolvePosition();
+    int openQuery();
+    int loopHead();
+    int yield();
+    int testWord();
+    int append(const QString& text);
+    int progress();
+    int finish();
+    void flushRows();
+
+    MainWindow& m_window;
+    WordDatabase m_database;
+
+    QString m_positionAnswer;  // the answer to "Enter X: "
+    QString m_letterPosition;  // a whole number as text, or "last"
+    std::int32_t m_rowCount = 0;
+    std::int32_t m_count = 0;
+    std::int32_t m_i = 0;
+    bool m_loopStarted = false;
+    std::int32_t m_row = 0;
+    QString m_word;
+    bool m_pass = false;
+
+    QStringList m_pendingRows;  // drawn since the last yield, appended as one block
+    QElapsedTimer m_sinceYield;
+};

@@ -1,0 +1,205 @@
+#include "app/MainWindow.h"
+
+#include "app/Commands.h"
+#include "results/ResultsModel.h"
+#include "results/ResultsView.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// The layout is designed in twips; 15 twips make a pixel at 96 dots per inch.
+int px(int twips) {
+    return qRound(twips / 15.0);
+}
+
+template <typename Control>
+Control* place(QWidget* inside, int left, int top, int width, int height) {
+    auto* control = new Control(inside);
+    control->setGeometry(px(left), px(top), px(width), px(height));
+    return control;
+}
+
+QGroupBox* frame(QWidget* inside, const QString& title, int l, int t, int w, int h) {
+    auto* box = place<QGroupBox>(inside, l, t, w, h);
+    box->setTitle(title);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+template <typename Button>
+Button* captioned(QWidget* inside, const QString& caption, int l, int t, int w, int h) {
+    auto* button = place<Button>(inside, l, t, w, h);
+    button->setText(caption);
+    return button;
+}
+
+QRadioButton* option(QWidget* inside, const QString& caption, int l, int t, int w, int h) {
+    auto* button = captioned<QRadioButton>(inside, caption, l, t, w, h);
+    button->setAutoFillBackground(true);
+    return button;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_services(services) {
+    setObjectName(QStringLiteral("Form1"));
+    setFixedSize(px(15960), px(5055));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    buildControls();
+    setTabOrder();
+    connectCommands();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+    Frame4 = frame(this, QStringLiteral("Random Type"), 120, 120, 7800, 1095);
+    Option1 = option(Frame4, QStringLiteral("Generate any word"), 240, 240, 4260, 375);
+    Option2 = option(Frame4, QStringLiteral("Generate word with this character length:"), 225, 585,
+                     3975, 375);
+    Text2 = place<QLineEdit>(Frame4, 4200, 600, 3340, 345);
+
+    Frame3 = frame(this, QStringLiteral("How many words would you like to generate?"), 120, 1310,
+                   7800, 855);
+    Text1 = place<QLineEdit>(Frame3, 240, 300, 7320, 345);
+
+    Frame2 = frame(this, QStringLiteral("Options"), 120, 2260, 7800, 2115);
+    Option6 = option(Frame2, QStringLiteral("Do not use options"), 240, 300, 2295, 255);
+    Option3 = option(Frame2, QStringLiteral("All generated words must start with the character:"),
+                     240, 650, 5100, 255);
+    Text3 = place<QLineEdit>(Frame2, 5160, 620, 1260, 345);
+    Option4 = option(Frame2, QStringLiteral("All generated words must end with the character:"),
+                     240, 1000, 5100, 255);
+    Text4 = place<QLineEdit>(Frame2, 5160, 970, 1260, 345);
+    // The combo boxes sit inside the caption's blank stretch, so the line reads as a sentence.
+    Option5 = option(
+        Frame2,
+        QStringLiteral("The") + QString(35, QLatin1Char(' ')) + QStringLiteral("letter must be a"),
+        240, 1350, 4860, 225);
+    Combo2 = place<QComboBox>(Frame2, 960, 1310, 1215, 345);
+    Combo3 = place<QComboBox>(Frame2, 3840, 1310, 1215, 345);
+    Check1 = captioned<QCheckBox>(Frame2, QStringLiteral("First letter should be upper case"), 240,
+                                  1700, 3255, 255);
+    Check1->setAutoFillBackground(true);
+    for (QLineEdit* single : {Text3, Text4}) {
+        single->setMaxLength(1);
+        single->setAlignment(Qt::AlignCenter);
+    }
+
+    const QFont buttonFont(QStringLiteral("Arial"), 11, QFont::Bold);
+    auto pushButton = [&](const QString& caption, int l, int t, int w, int h) {
+        auto* button = captioned<QPushButton>(this, caption, l, t, w, h);
+        QFont font = buttonFont;
+        font.setPointSizeF(11.25);
+        button->setFont(font);
+        button->setAutoDefault(false);
+        return button;
+    };
+    PushButton1 = pushButton(QStringLiteral("Start Generating"), 120, 4530, 7800, 405);
+
+    ListView1 = place<ResultsView>(this, 8040, 135, 7800, 2400);
+    results = new ResultsModel(this);
+    ListView1->setResults(results);
+
+    Frame1 = frame(this, QStringLiteral("Save Option"), 8040, 2595, 7800, 800);
+    Combo1 = place<QComboBox>(Frame1, 240, 300, 7335, 345);
+
+    PushButton2 = pushButton(QStringLiteral("Save Results As Text File"), 8040, 3495, 3840, 405);
+    PushButton3 = pushButton(QStringLiteral("Copy Results To Clipboard"), 12000, 3495, 3840, 405);
+    PushButton5 = pushButton(QStringLiteral("Save Results As Excel File"), 8040, 4005, 3840, 405);
+    PushButton4 = pushButton(QStringLiteral("Clear Results"), 12000, 4005, 3840, 405);
+
+    ProgressBar1 = place<QProgressBar>(this, 8040, 4530, 7800, 405);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    m_lengthGroup = new QButtonGroup(this);
+    for (QRadioButton* button : {Option1, Option2}) m_lengthGroup->addButton(button);
+    m_optionsGroup = new QButtonGroup(this);
+    for (QRadioButton* button : {Option3, Option4, Option5, Option6}) {
+        m_optionsGroup->addButton(button);
+    }
+
+    const QStringList names = {
+        "Frame1",      "Frame2",      "Frame3",      "Frame4",      "Option1",
+        "Option2",     "Option3",     "Option4",     "Option5",     "Option6",
+        "Text1",       "Text2",       "Text3",       "Text4",       "Combo1",
+        "Combo2",      "Combo3",      "Check1",      "ListView1",   "ProgressBar1",
+        "PushButton1", "PushButton2", "PushButton3", "PushButton4", "PushButton5"};
+    const QList<QWidget*> controls = {
+        Frame1,      Frame2,      Frame3,      Frame4,     Option1,   Option2,      Option3,
+        Option4,     Option5,     Option6,     Text1,      Text2,     Text3,        Text4,
+        Combo1,      Combo2,      Combo3,      Check1,     ListView1, ProgressBar1, PushButton1,
+        PushButton2, PushButton3, PushButton4, PushButton5};
+    for (int i = 0; i < controls.size(); ++i) controls[i]->setObjectName(names[i]);
+}
+
+void MainWindow::setTabOrder() {
+    // The designed tab order, with the frames and the progress bar (which take no focus) left
+    // out of the chain.
+    const QList<QWidget*> chain = {Text1,     Option2,     Option1,     PushButton1, Text2,
+                                   ListView1, PushButton2, Combo1,      Option3,     Text3,
+                                   Option4,   Text4,       Option5,     Combo2,      Combo3,
+                                   Check1,    PushButton3, PushButton4, PushButton5, Option6};
+    for (int i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+    ProgressBar1->setFocusPolicy(Qt::NoFocus);
+}
+
+void MainWindow::connectCommands() {
+    commands::connect(*this);
+}
+
+void MainWindow::setMousePointer(int shape) {
+    m_mousePointer = shape;
+    if (shape == kPointerBusy) {
+        setCursor(Qt::WaitCursor);
+    } else if (shape == kPointerHand && m_hasCustomPointer) {
+        setCursor(m_customPointer);
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void MainWindow::setCustomPointer(const QCursor& cursor) {
+    m_customPointer = cursor;
+    m_hasCustomPointer = true;
+}
+
+void MainWindow::setOptionSelected(QRadioButton* option, bool selected) {
+    if (option->isChecked() == selected) return;
+    if (selected) {
+        option->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to deselect its only selected button.
+    QButtonGroup* group = option->group();
+    if (group) group->setExclusive(false);
+    option->setChecked(false);
+    if (group) group->setExclusive(true);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_unloading = true;
+    stopFlag = true;
+    event->accept();
+    Q_EMIT unloaded();
+}

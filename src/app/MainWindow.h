@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QCursor>
+#include <QString>
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class Prompts;
+class RandomSource;
+class ResultsModel;
+class ResultsView;
+class SettingsStore;
+
+// What the window reaches in the outside world; tests hand in doubles.
+struct Services {
+    Prompts& prompts;
+    SettingsStore& settings;
+    RandomSource& random;
+};
+
+// The main window: every input of a run, the results list, the five command buttons and the
+// progress bar, laid out at fixed places. Controls keep their designed names so handlers read
+// like their descriptions; the handlers themselves live in files of their own.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Services services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Services& services() { return m_services; }
+
+    // Pointer shape of the whole window: 0 arrow, 11 hourglass, 99 the custom hand.
+    static constexpr int kPointerDefault = 0;
+    static constexpr int kPointerBusy = 11;
+    static constexpr int kPointerHand = 99;
+    int mousePointer() const { return m_mousePointer; }
+    void setMousePointer(int shape);
+    void setCustomPointer(const QCursor& cursor);
+    bool hasCustomPointer() const { return m_hasCustomPointer; }
+
+    // Selects or deselects one option button of its group; deselecting the selected one leaves
+    // the group with none selected, which a stored setting can ask for.
+    void setOptionSelected(QRadioButton* option, bool selected);
+
+    // State the run shares with the nested click that stops it.
+    QString savedCaption;
+    bool stopFlag = false;
+
+    // Closing the window ends the program at once, also from inside a running command.
+    bool isUnloading() const { return m_unloading; }
+
+    // Controls, by their designed names.
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QGroupBox* Frame3;
+    QGroupBox* Frame4;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QRadioButton* Option3;
+    QRadioButton* Option4;
+    QRadioButton* Option5;
+    QRadioButton* Option6;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    QComboBox* Combo1;
+    QComboBox* Combo2;
+    QComboBox* Combo3;
+    QCheckBox* Check1;
+    QPushButton* PushButton1;
+    QPushButton* PushButton2;
+    QPushButton* PushButton3;
+    QPushButton* PushButton4;
+    QPushButton* PushButton5;
+    ResultsView* ListView1;
+    ResultsModel* results;
+    QProgressBar* ProgressBar1;
+
+Q_SIGNALS:
+    // Emitted when the window closes; the program ends.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void setTabOrder();
+    void connectCommands();
+
+    Services m_services;
+    QButtonGroup* m_lengthGroup;
+    QButtonGroup* m_optionsGroup;
+    int m_mousePointer = kPointerDefault;
+    QCursor m_customPointer;
+    bool m_hasCustomPointer = false;
+    bool m_unloading = false;
+};

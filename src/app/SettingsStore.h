@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The per-user store of remembered inputs: text values by key, written through at once.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The stored text, or `defaultValue` when the key is absent (an empty text is a value).
+    virtual QString read(const QString& key, const QString& defaultValue) const = 0;
+    // Replaces the key's value; it has reached permanent storage when this returns.
+    virtual void write(const QString& key, const QString& value) = 0;
+};

@@ -1,0 +1,25 @@
+#include "app/MainWindow.h"
+#include "app/QSettingsStore.h"
+#include "app/StartUp.h"
+#include "generation/RandomSource.h"
+#include "shell/QtPrompts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tambrel"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvane"));
+
+    QtPrompts prompts;
+    QSettingsStore settings;
+    MainWindow window({prompts, settings, RandomSource::program()});
+    prompts.setParent(&window);
+    if (!formLoad(window)) return 0;
+
+    // Closing the window ends the program at once, even from inside a running command.
+    QObject::connect(&window, &MainWindow::unloaded, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    window.show();
+    return app.exec();
+}

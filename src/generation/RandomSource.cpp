@@ -1,0 +1,6 @@
+#include "generation/RandomSource.h"
+
+RandomSource& RandomSource::program() {
+    static RandomSource source;
+    return source;
+}

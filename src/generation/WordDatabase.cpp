@@ -1,0 +1,158 @@
+#include "generation/WordDatabase.h"
+
+#include "shell/StepFailure.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+// Characters, not bytes: "café" has length 4.
+void lengthInCharacters(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = sqlite3_value_text(arguments[0]);
+    const int bytes = sqlite3_value_bytes(arguments[0]);
+    sqlite3_int64 characters = 0;
+    for (int i = 0; i < bytes; ++i) {
+        if ((text[i] & 0xC0) != 0x80) ++characters;
+    }
+    sqlite3_result_int64(context, characters);
+}
+
+// The length text is typed by the user and lands in the query as it stands, so the query is
+// allowed to read table `words` and call len(), and nothing else.
+int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+    switch (action) {
+        case SQLITE_SELECT:
+            return SQLITE_OK;
+        case SQLITE_READ:
+            return first && sqlite3_stricmp(first, "words") == 0 ? SQLITE_OK : SQLITE_DENY;
+        case SQLITE_FUNCTION:
+            return second && sqlite3_stricmp(second, "len") == 0 ? SQLITE_OK : SQLITE_DENY;
+        default:
+            return SQLITE_DENY;
+    }
+}
+
+// A query built from typed text must not be able to keep the window waiting for ever
+// (a self-join of a large table, say); it is stopped after a generous amount of work.
+constexpr int kProgressInterval = 1000;
+constexpr int kMaxProgressCalls = 200000;  // about 200 million virtual machine steps
+
+int stopRunaway(void* calls) {
+    return ++*static_cast<int*>(calls) > kMaxProgressCalls ? 1 : 0;
+}
+
+QString messageOf(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+bool onlyBlanksAfter(const char* tail) {
+    for (; tail && *tail; ++tail) {
+        if (!std::strchr(" \t\r\n", *tail)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+WordDatabase::~WordDatabase() {
+    close();
+}
+
+QString WordDatabase::queryAll() {
+    return QStringLiteral("select * from words");
+}
+
+QString WordDatabase::queryOfLength(const QString& lengthText) {
+    return QStringLiteral("select * from words where len(word)=") + lengthText;
+}
+
+void WordDatabase::open(const QString& path) {
+    close();
+    if (!QFile::exists(path))
+        throw StepFailure(QStringLiteral("Could not find file '%1'.").arg(path));
+    sqlite3* db = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? messageOf(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw StepFailure(message);
+    }
+    sqlite3_create_function(db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            lengthInCharacters, nullptr, nullptr);
+    sqlite3_set_authorizer(db, authorize, nullptr);
+    m_db = db;
+}
+
+void WordDatabase::query(const QString& sql) {
+    closeResult();
+    if (!m_db)
+        throw StepFailure(QStringLiteral("Operation is not allowed when the object is closed."));
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &statement,
+                           &tail) != SQLITE_OK) {
+        throw StepFailure(messageOf(m_db));
+    }
+    if (!statement || !onlyBlanksAfter(tail)) {
+        sqlite3_finalize(statement);
+        throw StepFailure(QStringLiteral("Characters found after end of SQL statement."));
+    }
+    int wordColumn = -1;
+    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+        if (sqlite3_stricmp(sqlite3_column_name(statement, c), "word") == 0) wordColumn = c;
+    }
+    if (wordColumn < 0) {
+        sqlite3_finalize(statement);
+        throw StepFailure(
+            QStringLiteral("Item cannot be found in the collection corresponding "
+                           "to the requested name or ordinal."));
+    }
+    int progressCalls = 0;
+    sqlite3_progress_handler(m_db, kProgressInterval, stopRunaway, &progressCalls);
+    std::vector<QString> words;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* value =
+            reinterpret_cast<const char*>(sqlite3_column_text(statement, wordColumn));
+        words.push_back(QString::fromUtf8(value, sqlite3_column_bytes(statement, wordColumn)));
+    }
+    sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+    const QString failure = rc == SQLITE_DONE ? QString() : messageOf(m_db);
+    sqlite3_finalize(statement);
+    if (!failure.isEmpty()) throw StepFailure(failure);
+    m_words = std::move(words);
+    m_hasResult = true;
+}
+
+const QString& WordDatabase::word(std::int32_t row) const {
+    if (row < 1 || row > rowCount()) {
+        throw StepFailure(
+            QStringLiteral("Either BOF or EOF is True, or the current record has "
+                           "been deleted. Requested operation requires a current "
+                           "record."));
+    }
+    return m_words[static_cast<std::size_t>(row - 1)];
+}
+
+void WordDatabase::closeResult() {
+    m_words = {};
+    m_hasResult = false;
+}
+
+void WordDatabase::close() {
+    closeResult();
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}

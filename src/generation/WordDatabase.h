@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct sqlite3;
+
+// The word file, read only. One run opens it, runs one query, fetches the whole result (so the
+// row count is exact and every row is reachable in constant time) and closes it again.
+// Every failure throws StepFailure carrying SQLite's own message.
+class WordDatabase {
+public:
+    WordDatabase() = default;
+    ~WordDatabase();
+    WordDatabase(const WordDatabase&) = delete;
+    WordDatabase& operator=(const WordDatabase&) = delete;
+
+    static QString queryAll();
+    static QString queryOfLength(const QString& lengthText);
+
+    // Opens the file for reading. Nothing can be written through this connection.
+    void open(const QString& path);
+    bool isOpen() const { return m_db != nullptr; }
+
+    // Runs exactly one statement that may only read table `words` and call len(), and keeps
+    // the `word` column of every row.
+    void query(const QString& sql);
+    bool hasResult() const { return m_hasResult; }
+
+    bool empty() const { return m_words.empty(); }
+    std::int32_t rowCount() const { return static_cast<std::int32_t>(m_words.size()); }
+    // Row r of the result, counting from 1.
+    const QString& word(std::int32_t row) const;
+    const std::vector<QString>& words() const { return m_words; }
+
+    void closeResult();
+    void close();
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_hasResult = false;
+    std::vector<QString> m_words;
+};

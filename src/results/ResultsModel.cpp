@@ -1,0 +1,87 @@
+#include "results/ResultsModel.h"
+
+ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ResultsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+int ResultsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QString ResultsModel::cell(int row, int column) const {
+    const QStringList& cells = m_rows[static_cast<std::size_t>(row)].cells;
+    return column < cells.size() ? cells[column] : QString();
+}
+
+QVariant ResultsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count()) return {};
+    if (role == Qt::DisplayRole) return cell(index.row(), index.column());
+    if (role == Qt::CheckStateRole && index.column() == 0) {
+        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    }
+    return {};
+}
+
+bool ResultsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !index.isValid() || index.column() != 0) return false;
+    setChecked(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags ResultsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (index.column() == 0) result |= Qt::ItemIsUserCheckable;
+    return result;
+}
+
+QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < m_columns.size()) {
+        return m_columns[section];
+    }
+    return {};
+}
+
+void ResultsModel::setColumns(const QStringList& titles) {
+    beginResetModel();
+    m_columns = titles;
+    endResetModel();
+}
+
+void ResultsModel::setChecked(int row, bool checked) {
+    if (row < 0 || row >= count() || isChecked(row) == checked) return;
+    m_rows[static_cast<std::size_t>(row)].checked = checked;
+    const QModelIndex changed = index(row, 0);
+    Q_EMIT dataChanged(changed, changed, {Qt::CheckStateRole});
+}
+
+void ResultsModel::append(const QStringList& texts) {
+    if (texts.isEmpty()) return;
+    beginInsertRows({}, count(), count() + static_cast<int>(texts.size()) - 1);
+    m_rows.reserve(m_rows.size() + static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts) m_rows.push_back(Row{QStringList{text}, false});
+    endInsertRows();
+}
+
+void ResultsModel::appendRow(const QStringList& cells) {
+    beginInsertRows({}, count(), count());
+    m_rows.push_back(Row{cells.isEmpty() ? QStringList{QString()} : cells, false});
+    endInsertRows();
+}
+
+void ResultsModel::removeAt(int row) {
+    if (row < 0 || row >= count()) return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void ResultsModel::clear() {
+    if (m_rows.empty()) return;
+    beginResetModel();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    endResetModel();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/Prompts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The real prompts: Qt's message box, input dialog and save dialog.
+class QtPrompts : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    void message(const QString& text, MessageIcon icon, const QString& title) override;
+    QString input(const QString& prompt, const QString& title) override;
+    QString saveFile(const QString& title, const QStringList& filters) override;
+
+    // Qt's boxes only break lines at LF; the program's texts use CR LF and lone CR.
+    static QString displayText(const QString& text);
+
+private:
+    QPointer<QWidget> m_parent;
+};

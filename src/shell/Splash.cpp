@@ -1,0 +1,3 @@
+#include "shell/Splash.h"
+
+void splashShow(SettingsStore&) {}

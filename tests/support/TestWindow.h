@@ -1,0 +1,31 @@
+#pragma once
+
+#include "MemorySettings.h"
+#include "ScriptedPrompts.h"
+#include "app/MainWindow.h"
+#include "generation/RandomSource.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A main window on a temporary application folder with a small word database, scripted
+// prompts and an in-memory settings store.
+struct TestWindow {
+    explicit TestWindow(const QStringList& words = defaultWords(), bool load = true);
+    ~TestWindow();
+
+    static QStringList defaultWords();
+    QString databasePath() const;
+
+    // Clicks a button the way a user does, and returns when its handler has returned.
+    void click(class QAbstractButton* button);
+    QStringList rows() const;
+
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    MemorySettings settings;
+    std::unique_ptr<MainWindow> window;
+    bool loaded = false;
+};
