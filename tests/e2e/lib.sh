@@ -1,0 +1,58 @@
+# Shared steps of the end-to-end suites. Each suite runs in its own X server (xvfb-run) with a
+# private copy of the application folder and a private settings location.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d)
+APP_DIR="$E2E_TMP/app"
+export XDG_CONFIG_HOME="$E2E_TMP/config" HOME="$E2E_TMP/home"
+export XDG_CACHE_HOME="$E2E_TMP/cache" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+cp -r "$TAMBREL_BUILT_APP" "$APP_DIR"
+APP_PID=""
+
+e2e_cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "/tmp/e2e-failure-$(basename "$0" .sh).png" 2>/dev/null || true
+    exit 1
+}
+
+start_app() {
+    "$APP_DIR/tambrel" "$@" >"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+}
+
+# Prints the id of the first visible window whose title is exactly $1, waiting up to $2 s.
+wait_window() {
+    local title=$1 timeout=${2:-20} id
+    for _ in $(seq 1 $((timeout * 10))); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits until the program has ended, up to $1 s; prints its exit status.
+wait_exit() {
+    local timeout=${1:-10}
+    for _ in $(seq 1 $((timeout * 10))); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            wait "$APP_PID" 2>/dev/null && echo 0 || echo $?
+            APP_PID=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Clicks at a point given in the window's own pixels.
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
