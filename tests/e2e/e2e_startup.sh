@@ -11,8 +11,7 @@ kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 rm "$APP_DIR/dbWords.mdb"
 start_app
 box=$(wait_window Tambrel) || fail "no message about the missing database"
-xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
-xdotool key --window "$box" Return
+press_in "$box" Return
 status=$(wait_exit 10) || fail "program still running after OK"
 [ "$status" = 0 ] || fail "exit status $status"
 [ ! -e "$XDG_CONFIG_HOME/Quorvane.ini" ] || fail "settings written although the program never started"

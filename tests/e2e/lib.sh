@@ -31,7 +31,7 @@ start_app() {
 wait_window() {
     local title=$1 timeout=${2:-20} id
     for _ in $(seq 1 $((timeout * 10))); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        id=$(xdotool search --onlyvisible --pid "$APP_PID" --name "^${title}\$" 2>/dev/null | head -n 1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
     done
@@ -55,4 +55,19 @@ wait_exit() {
 # Clicks at a point given in the window's own pixels.
 click_in() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Presses keys in a window. The window gets the focus first: Qt ignores the synthetic key
+# events that "xdotool key --window" sends.
+press_in() {
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id"
+    xdotool key "$@"
+}
+
+# Types text into the focused control of a window.
+type_in() {
+    xdotool windowfocus --sync "$1"
+    xdotool type --delay 20 "$2"
 }
