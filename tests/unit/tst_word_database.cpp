@@ -1,0 +1,119 @@
+#include "TestWordDb.h"
+#include "generation/WordDatabase.h"
+#include "shell/StepFailure.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray digestOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+}  // namespace
+
+class TestWordDatabase : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+
+    QStringList wordsOf(const QString& sql) {
+        WordDatabase db;
+        db.open(m_path);
+        db.query(sql);
+        return QStringList(db.words().begin(), db.words().end());
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_path = m_dir.filePath("dbWords.mdb");
+        writeWordDb(m_path, {"apple", "café", "o'clock", "tea", "bird", "élan", "by"});
+    }
+
+    void queriesSelectAllOrByCharacterLength() {
+        QCOMPARE(WordDatabase::queryAll(), QString("select * from words"));
+        QCOMPARE(WordDatabase::queryOfLength("4"), QString("select * from words where len(word)=4"));
+        QCOMPARE(wordsOf(WordDatabase::queryAll()).size(), 7);
+        // len() counts characters, so the accented words are four long, not five bytes.
+        QCOMPARE(wordsOf(WordDatabase::queryOfLength("4")), QStringList({"café", "bird", "élan"}));
+        QCOMPARE(wordsOf(WordDatabase::queryOfLength("7")), QStringList({"o'clock"}));
+        QCOMPARE(wordsOf(WordDatabase::queryOfLength(" 2 ")), QStringList({"by"}));
+        QVERIFY(wordsOf(WordDatabase::queryOfLength("40")).isEmpty());
+        QVERIFY(wordsOf(WordDatabase::queryOfLength("4.5")).isEmpty());
+    }
+
+    void positionedReadsAreOneBasedAndBounded() {
+        WordDatabase db;
+        db.open(m_path);
+        db.query(WordDatabase::queryAll());
+        QCOMPARE(db.rowCount(), 7);
+        QCOMPARE(db.word(1), QString("apple"));
+        QCOMPARE(db.word(7), QString("by"));
+        QVERIFY_THROWS_EXCEPTION(StepFailure, db.word(0));
+        QVERIFY_THROWS_EXCEPTION(StepFailure, db.word(8));
+        db.close();
+        QVERIFY(!db.isOpen());
+        QVERIFY(db.empty());
+    }
+
+    void badLengthTextsFailWithSqlitesMessage_data() {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << "abc" << "no such column: abc";
+        QTest::newRow("empty") << "" << "incomplete input";
+        QTest::newRow("second statement") << "4; drop table words"
+                                          << "Characters found after end of SQL statement.";
+        QTest::newRow("other table") << "4 or exists (select 1 from sqlite_master)"
+                                     << "not authorized";
+        QTest::newRow("other function") << "4 or length(word)" << "not authorized to use function: length";
+        QTest::newRow("attach") << "4; attach '/tmp/x.db' as x"
+                                << "Characters found after end of SQL statement.";
+    }
+    void badLengthTextsFailWithSqlitesMessage() {
+        QFETCH(QString, length);
+        QFETCH(QString, message);
+        const QByteArray before = digestOf(m_path);
+        WordDatabase db;
+        db.open(m_path);
+        try {
+            db.query(WordDatabase::queryOfLength(length));
+            QFAIL("the query was accepted");
+        } catch (const StepFailure& failure) {
+            QVERIFY2(failure.description().startsWith(message), qPrintable(failure.description()));
+        }
+        QCOMPARE(digestOf(m_path), before);
+    }
+
+    void aTrailingSemicolonIsStillOneStatement() {
+        QCOMPARE(wordsOf(WordDatabase::queryOfLength("3;")), QStringList({"tea"}));
+    }
+
+    void fileProblemsAreFailures() {
+        WordDatabase db;
+        QVERIFY_THROWS_EXCEPTION(StepFailure, db.open(m_dir.filePath("missing.mdb")));
+        const QString garbage = m_dir.filePath("garbage.mdb");
+        QFile file(garbage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        db.open(garbage);
+        try {
+            db.query(WordDatabase::queryAll());
+            QFAIL("a file that is no database was read");
+        } catch (const StepFailure& failure) {
+            QCOMPARE(failure.description(), QString("file is not a database"));
+        }
+        const QString noTable = m_dir.filePath("empty.mdb");
+        writeWordDb(noTable, {});
+        db.open(noTable);
+        db.query(WordDatabase::queryAll());
+        QVERIFY(db.empty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWordDatabase)
+#include "tst_word_database.moc"
