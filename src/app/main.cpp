@@ -5,6 +5,7 @@
 #include "shell/QtPrompts.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -21,5 +22,9 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &MainWindow::unloaded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    // Lets the start-up benchmark time a whole start, from exec to the window on screen.
+    if (qEnvironmentVariableIsSet("TAMBREL_QUIT_WHEN_SHOWN")) {
+        QTimer::singleShot(0, &app, &QApplication::quit);
+    }
     return app.exec();
 }

@@ -12,6 +12,8 @@ TestWindow::TestWindow(const QStringList& words, bool load) {
     app_folder::setOverride(folder.path());
     writeWordDb(databasePath(), words);
     RandomSource::program().seed(12345);
+    // Tests never wait for the splash picture.
+    settings.values.insert(QStringLiteral("ShowAgain"), QStringLiteral("1"));
     window = std::make_unique<MainWindow>(Services{prompts, settings, RandomSource::program()});
     if (load) loaded = formLoad(*window);
     // The start-up seeds from the clock; tests want the same draws every time.

@@ -36,7 +36,8 @@ private Q_SLOTS:
 
     void queriesSelectAllOrByCharacterLength() {
         QCOMPARE(WordDatabase::queryAll(), QString("select * from words"));
-        QCOMPARE(WordDatabase::queryOfLength("4"), QString("select * from words where len(word)=4"));
+        QCOMPARE(WordDatabase::queryOfLength("4"),
+                 QString("select * from words where len(word)=4"));
         QCOMPARE(wordsOf(WordDatabase::queryAll()).size(), 7);
         // len() counts characters, so the accented words are four long, not five bytes.
         QCOMPARE(wordsOf(WordDatabase::queryOfLength("4")), QStringList({"café", "bird", "élan"}));
@@ -63,13 +64,16 @@ private Q_SLOTS:
     void badLengthTextsFailWithSqlitesMessage_data() {
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters") << "abc" << "no such column: abc";
-        QTest::newRow("empty") << "" << "incomplete input";
+        QTest::newRow("letters") << "abc"
+                                 << "no such column: abc";
+        QTest::newRow("empty") << ""
+                               << "incomplete input";
         QTest::newRow("second statement") << "4; drop table words"
                                           << "Characters found after end of SQL statement.";
         QTest::newRow("other table") << "4 or exists (select 1 from sqlite_master)"
                                      << "not authorized";
-        QTest::newRow("other function") << "4 or length(word)" << "not authorized to use function: length";
+        QTest::newRow("other function") << "4 or length(word)"
+                                        << "not authorized to use function: length";
         QTest::newRow("attach") << "4; attach '/tmp/x.db' as x"
                                 << "Characters found after end of SQL statement.";
     }
