@@ -271,16 +271,17 @@ int GenerationCommand::loopHead() {
         m_count = conversions::toInt32(*number).value_or(0);
         m_i = 1;
         m_pendingRows.reserve(std::min<std::int32_t>(std::max(m_count, 0), 100000));
-        m_sinceYield.start();
     }
     return m_i > m_count ? 224 : kNext;
 }
 
 int GenerationCommand::yield() {
-    if (m_sinceYield.elapsed() < kYieldBudgetMs) return kNext;
+    // The first pass always yields, so the emptied list shows and a click made meanwhile is
+    // seen even by a run too short to reach the budget.
+    if (m_sinceYield.isValid() && m_sinceYield.elapsed() < kYieldBudgetMs) return kNext;
     flushRows();
     QCoreApplication::processEvents();
-    m_sinceYield.restart();
+    m_sinceYield.start();
     return kNext;
 }
 

@@ -169,7 +169,7 @@ private Q_SLOTS:
         w.Text1->setText("99999");
         int rowsAtStop = -1;
         QString captionAfterStop;
-        QTimer::singleShot(30, &w, [&] {
+        QTimer::singleShot(0, &w, [&] {
             // A count that is no number must not keep the run going.
             w.Text1->setText("abc");
             rowsAtStop = w.results->count();
@@ -191,7 +191,7 @@ private Q_SLOTS:
         MainWindow& w = *t.window;
         w.show();
         w.Text1->setText("99999");
-        QTimer::singleShot(30, &w, [&] { w.close(); });
+        QTimer::singleShot(0, &w, [&] { w.close(); });
         t.click(w.PushButton1);
         QVERIFY(w.isUnloading());
         QVERIFY(t.rows().size() < 99999);
