@@ -3,6 +3,7 @@
 #include "app/GenerationCommand.h"
 #include "app/MainWindow.h"
 #include "results/ClearResultsCommand.h"
+#include "results/SpreadsheetExportCommand.h"
 
 #include <QPushButton>
 
@@ -15,6 +16,8 @@ void connect(MainWindow& window) {
                      [&window] { GenerationCommand(window).run(); });
     QObject::connect(window.PushButton4, &QPushButton::clicked, &window,
                      [&window] { ClearResultsCommand(window).run(); });
+    QObject::connect(window.PushButton5, &QPushButton::clicked, &window,
+                     [&window] { SpreadsheetExportCommand(window).run(); });
 }
 
 }  // namespace commands

@@ -1,0 +1,19 @@
+#include "results/SpreadsheetApplication.h"
+
+#include "results/CalcSpreadsheet.h"
+
+namespace {
+SpreadsheetApplication::Factory& installedFactory() {
+    static SpreadsheetApplication::Factory factory;
+    return factory;
+}
+}  // namespace
+
+std::unique_ptr<SpreadsheetApplication> SpreadsheetApplication::create() {
+    const Factory& factory = installedFactory();
+    return factory ? factory() : CalcSpreadsheet::create();
+}
+
+void SpreadsheetApplication::setFactory(Factory factory) {
+    installedFactory() = std::move(factory);
+}
