@@ -14,6 +14,7 @@ bool PassingRows::update(const Inputs& inputs) {
     m_everyRow = relevant.constraint == Constraint::None;
     m_rows.clear();
     if (!m_everyRow) {
+        m_rows.reserve(m_words.size());
         for (std::size_t i = 0; i < m_words.size(); ++i) {
             // A word without the letter to test passes after the run has reported it.
             if (m_test(m_words[i]) != Verdict::Fails) {

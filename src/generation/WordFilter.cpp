@@ -18,12 +18,21 @@ bool equalsLowered(QStringView character, const QString& target) {
 }
 
 bool isVowel(QStringView character) {
-    static const QString vowels[] = {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("i"),
-                                     QStringLiteral("o"), QStringLiteral("u")};
-    for (const QString& vowel : vowels) {
-        if (equalsLowered(character, vowel)) return true;
+    if (character.size() == 1 && character[0].unicode() < 128) {
+        switch (asciiLower(character[0].unicode())) {
+            case u'a':
+            case u'e':
+            case u'i':
+            case u'o':
+            case u'u':
+                return true;
+            default:
+                return false;
+        }
     }
-    return false;
+    // Only a character whose lower case is a plain vowel counts; accented letters do not.
+    const QString lower = character.toString().toLower();
+    return lower.size() == 1 && lower[0].unicode() < 128 && isVowel(lower);
 }
 
 }  // namespace
