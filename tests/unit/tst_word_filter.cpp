@@ -68,7 +68,7 @@ private Q_SLOTS:
                                          << "1" << fails;
         QTest::newRow("start b: Banana") << "Banana" << first << "b"
                                          << "1" << passes;
-        QTest::newRow("start a: accented") << "élan" << first << "e"
+        QTest::newRow("start e: élan") << "élan" << first << "e"
                                            << "1" << fails;
         QTest::newRow("start É: élan") << "élan" << first << "É"
                                        << "1" << passes;
