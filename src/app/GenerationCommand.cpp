@@ -1,5 +1,6 @@
 #include "app/GenerationCommand.h"
 
+#include "app/FilterControls.h"
 #include "app/MainWindow.h"
 #include "generation/Conversions.h"
 #include "generation/ProperCase.h"
@@ -78,11 +79,13 @@ void GenerationCommand::run() {
                  return kNext;
              },
              120},
-            {120, [this] { return conversions::isNumeric(m_positionAnswer) ? 124 : kNext; }, 122},
+            {120,
+             [this] { return LetterPosition::refusal(m_positionAnswer).isEmpty() ? 124 : kNext; },
+             122},
             {122,
-             [&prompts] {
-                 prompts.message(QStringLiteral("Must be numeric entry."), MessageIcon::Exclamation,
-                                 kTitle);
+             [this, &prompts] {
+                 prompts.message(LetterPosition::refusal(m_positionAnswer),
+                                 MessageIcon::Exclamation, kTitle);
                  return kNext;
              },
              124},
@@ -91,14 +94,13 @@ void GenerationCommand::run() {
              128},
             {128,
              [this, &w] {
-                 const double number = conversions::leadingNumber(w.Combo2->currentText());
-                 m_letterPosition = QString::number(number, 'g', 17);
+                 m_letterPosition = LetterPosition::fromChoice(w.Combo2->currentText());
                  return 132;
              },
              132},
             {130,
              [this] {
-                 m_letterPosition = QStringLiteral("last");
+                 m_letterPosition = LetterPosition::last();
                  return kNext;
              },
              132},
@@ -139,6 +141,7 @@ void GenerationCommand::run() {
             {150,
              [this] {
                  m_rowCount = m_database.rowCount();
+                 m_passing.emplace(m_database.words(), m_letterPosition);
                  return kNext;
              },
              kEndRun},
@@ -151,12 +154,7 @@ void GenerationCommand::run() {
                  return kNext;
              },
              kNext},
-            {160,
-             [this] {
-                 m_row = RandomSource::program().row(m_rowCount);
-                 return kNext;
-             },
-             162},
+            {160, [this] { return draw(); }, 162},
             {162,
              [this] {
                  m_database.word(m_row);
@@ -171,6 +169,14 @@ void GenerationCommand::run() {
              },
              kEndRun},
             {168, [this] { return testWord(); }, 210},
+            // A word without the letter to test: the comparison fails, is reported, and the
+            // word passes.
+            {196, [] { return noLetter(); }, 198},
+            {198, [this] { return passes(); }, kNext},
+            {202, [] { return noLetter(); }, 204},
+            {204, [this] { return passes(); }, kNext},
+            {206, [] { return noLetter(); }, 208},
+            {208, [this] { return passes(); }, kNext},
             {210, [this] { return m_pass ? kNext : 218; }, kNext},
             {212, [&w] { return w.Check1->isChecked() ? kNext : 216; }, 214},
             {214, [this] { return append(properCase(m_word)); }, 220},
@@ -214,8 +220,13 @@ void GenerationCommand::run() {
              },
              kNext},
             {234,
-             [&w] {
+             [this, &w, &prompts] {
                  w.PushButton1->setText(w.savedCaption);
+                 // Said once the window is back at rest, so the box does not sit over a run.
+                 if (m_noMatch) {
+                     prompts.message(QStringLiteral("No word matches the chosen options."),
+                                     MessageIcon::Exclamation, kTitle);
+                 }
                  return kEnd;
              },
              kEnd},
@@ -257,8 +268,8 @@ int GenerationCommand::checkCount() {
 }
 
 int GenerationCommand::resolvePosition() {
-    if (!conversions::isNumeric(m_positionAnswer)) return 118;
-    m_letterPosition = m_positionAnswer;
+    if (!LetterPosition::refusal(m_positionAnswer).isEmpty()) return 118;
+    m_letterPosition = LetterPosition::fromAnswer(m_positionAnswer);
     return 132;
 }
 
@@ -285,9 +296,41 @@ int GenerationCommand::yield() {
     return kNext;
 }
 
+int GenerationCommand::draw() {
+    // The window is read afresh for every word; the passing rows follow when an input changed.
+    m_filterInputs = readFilterInputs(m_window);
+    m_passing->update(m_filterInputs);
+    if (m_passing->empty()) {
+        m_noMatch = true;
+        return 224;
+    }
+    m_row = m_passing->row(RandomSource::program().row(m_passing->count()));
+    return kNext;
+}
+
 int GenerationCommand::testWord() {
+    using word_filter::Verdict;
+    switch (m_passing->verdict(m_word)) {
+        case Verdict::Passes:
+            m_pass = true;
+            return 210;
+        case Verdict::Fails:
+            return 210;
+        case Verdict::NoLetter:
+            break;
+    }
+    if (m_filterInputs.letterClass == word_filter::kVowel) return 196;
+    if (m_filterInputs.letterClass == word_filter::kConsonant) return 202;
+    return 206;
+}
+
+int GenerationCommand::passes() {
     m_pass = true;
     return 210;
+}
+
+int GenerationCommand::noLetter() {
+    throw StepFailure(QStringLiteral("Invalid procedure call or argument"));
 }
 
 int GenerationCommand::append(const QString& text) {
@@ -303,6 +346,7 @@ int GenerationCommand::progress() {
 
 int GenerationCommand::finish() {
     flushRows();
+    m_passing.reset();  // it points into the result
     m_database.closeResult();
     return kNext;
 }

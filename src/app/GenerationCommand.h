@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generation/LetterPosition.h"
+#include "generation/PassingRows.h"
 #include "generation/WordDatabase.h"
 
 #include <QElapsedTimer>
@@ -7,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class MainWindow;
 
@@ -30,7 +33,10 @@ private:
     int openQuery();
     int loopHead();
     int yield();
+    int draw();
     int testWord();
+    int passes();
+    [[noreturn]] static int noLetter();
     int append(const QString& text);
     int progress();
     int finish();
@@ -40,7 +46,10 @@ private:
     WordDatabase m_database;
 
     QString m_positionAnswer;  // the answer to "Enter X: "
-    QString m_letterPosition;  // a whole number as text, or "last"
+    LetterPosition m_letterPosition = LetterPosition::last();
+    std::optional<PassingRows> m_passing;  // the rows the current filter inputs let through
+    word_filter::Inputs m_filterInputs;    // as read for the current word
+    bool m_noMatch = false;                // no row can pass: the run ends and says so
     std::int32_t m_rowCount = 0;
     std::int32_t m_count = 0;
     std::int32_t m_i = 0;

@@ -1,0 +1,207 @@
+// Filtered draws of 99,999 words from the real word list, side by side with GNU shuf drawing
+// with repetition from the same words already filtered.
+#include "BenchSummary.h"
+#include "RealWordList.h"
+#include "generation/PassingRows.h"
+#include "generation/RandomSource.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <span>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using word_filter::Constraint;
+using word_filter::Inputs;
+
+constexpr int kDraws = 99999;
+constexpr int kRepetitions = 7;
+
+struct Kind {
+    const char* name;
+    int length;  // words of this length only, as the length option's query gives; 0: any
+    LetterPosition position;
+    Inputs inputs;
+};
+
+Inputs inputs(Constraint constraint, const QString& field) {
+    Inputs in;
+    in.constraint = constraint;
+    in.firstCharacter = in.lastCharacter = in.letterClass = field;
+    return in;
+}
+
+std::vector<Kind> kinds() {
+    return {
+        {"start_b", 0, LetterPosition::number(1), inputs(Constraint::FirstCharacter, "b")},
+        {"end_s", 0, LetterPosition::number(1), inputs(Constraint::LastCharacter, "s")},
+        {"3rd_vowel", 0, LetterPosition::number(3),
+         inputs(Constraint::NthLetter, word_filter::kVowel)},
+        {"last_q", 0, LetterPosition::last(), inputs(Constraint::NthLetter, "q")},
+        {"len4_2nd_a", 4, LetterPosition::number(2), inputs(Constraint::NthLetter, "a")},
+    };
+}
+
+struct Fixture {
+    std::vector<QString> candidates;  // the query's result
+    QString passingFile;              // the words that pass, one a line, for shuf
+    std::size_t passing = 0;
+};
+
+QTemporaryDir& scratch() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+Fixture fixture(const Kind& kind, const QStringList& words) {
+    Fixture f;
+    for (const QString& w : words) {
+        if (kind.length == 0 || w.size() == kind.length) f.candidates.push_back(w);
+    }
+    f.passingFile = scratch().filePath(QString::fromLatin1(kind.name) + ".txt");
+    QFile out(f.passingFile);
+    if (!out.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write list file");
+    const word_filter::WordTest test(kind.position, kind.inputs);
+    for (const QString& w : f.candidates) {
+        if (test(w) == word_filter::Verdict::Fails) continue;
+        out.write(w.toUtf8() + '\n');
+        ++f.passing;
+    }
+    return f;
+}
+
+// What a run does for its words: find the passing rows, then draw among them.
+void drawOnce(const Kind& kind, const Fixture& f, RandomSource& random, QStringList& drawn) {
+    PassingRows rows(f.candidates, kind.position);
+    rows.update(kind.inputs);
+    drawn.clear();
+    drawn.reserve(kDraws);
+    for (int i = 0; i < kDraws; ++i) {
+        const std::int32_t row = rows.row(random.row(rows.count()));
+        drawn.append(f.candidates[static_cast<std::size_t>(row - 1)]);
+    }
+    benchmark::DoNotOptimize(drawn.data());
+}
+
+// shuf -r -n 99999 LIST > /dev/null, started directly (no shell in between).
+class Shuf {
+public:
+    explicit Shuf(const Fixture& f)
+        : m_list(QFile::encodeName(f.passingFile)), m_count(QByteArray::number(kDraws)) {
+        posix_spawn_file_actions_init(&m_actions);
+        posix_spawn_file_actions_addopen(&m_actions, 1, "/dev/null", O_WRONLY, 0);
+    }
+    ~Shuf() { posix_spawn_file_actions_destroy(&m_actions); }
+    Shuf(const Shuf&) = delete;
+    Shuf& operator=(const Shuf&) = delete;
+
+    bool run() {
+        char* argv[] = {const_cast<char*>("shuf"),
+                        const_cast<char*>("-r"),
+                        const_cast<char*>("-n"),
+                        m_count.data(),
+                        m_list.data(),
+                        nullptr};
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "shuf", &m_actions, nullptr, argv, environ) != 0) return false;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    QByteArray m_list;
+    QByteArray m_count;
+    posix_spawn_file_actions_t m_actions;
+};
+
+void ourDraws(benchmark::State& state, const Kind& kind, const Fixture* f) {
+    RandomSource random;
+    QStringList drawn;
+    for (auto _ : state) drawOnce(kind, *f, random, drawn);
+    state.counters["passing"] = static_cast<double>(f->passing);
+}
+
+void shufDraws(benchmark::State& state, const Fixture* f) {
+    Shuf shuf(*f);
+    for (auto _ : state) {
+        if (!shuf.run()) {
+            state.SkipWithError("shuf failed");
+            break;
+        }
+    }
+}
+
+double seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Ours against shuf, one of each in turn, so both sides meet the same load on a shared
+// machine; the medians stand for each side.
+double pairedRatio(const Kind& kind, const Fixture& f, double& oursMedian, double& shufMedian) {
+    constexpr int kRounds = 41;
+    RandomSource random;
+    QStringList drawn;
+    Shuf shuf(f);
+    std::vector<double> ours, theirs;
+    for (int round = 0; round < kRounds; ++round) {
+        ours.push_back(seconds([&] { drawOnce(kind, f, random, drawn); }));
+        theirs.push_back(seconds([&] {
+            if (!shuf.run()) throw std::runtime_error("shuf failed");
+        }));
+    }
+    oursMedian = median(ours);
+    shufMedian = median(theirs);
+    return oursMedian / shufMedian;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QStringList words = realWordList();
+    const std::vector<Kind> all = kinds();
+    std::vector<Fixture> fixtures;
+    fixtures.reserve(all.size());
+    for (const Kind& kind : all) fixtures.push_back(fixture(kind, words));
+
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string name = all[i].name;
+        benchmark::RegisterBenchmark(("ours/" + name).c_str(), ourDraws, all[i], &fixtures[i])
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("shuf/" + name).c_str(), shufDraws, &fixtures[i])
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    double worst = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        double ours = 0;
+        double shuf = 0;
+        const double ratio = pairedRatio(all[i], fixtures[i], ours, shuf);
+        std::printf("%-11s %6zu passing: ours %.2f ms, shuf %.2f ms, ratio %.3f\n", all[i].name,
+                    fixtures[i].passing, ours * 1e3, shuf * 1e3, ratio);
+        worst = std::max(worst, ratio);
+    }
+    printSummary("filter_draw_99999_worst_vs_shuf", worst, "ratio");
+    return 0;
+}

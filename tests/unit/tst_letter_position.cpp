@@ -1,0 +1,75 @@
+#include "generation/LetterPosition.h"
+
+#include <QLocale>
+#include <QTest>
+
+class TestLetterPosition : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void answerRefusal_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("refusal");
+        const QString numeric = QStringLiteral("Must be numeric entry.");
+        const QString positive = QStringLiteral("Must be greater than zero.");
+        QTest::newRow("cancel") << "" << numeric;
+        QTest::newRow("blank") << "  " << numeric;
+        QTest::newRow("letters") << "abc" << numeric;
+        QTest::newRow("overflow") << "1e400" << numeric;
+        QTest::newRow("zero") << "0" << positive;
+        QTest::newRow("negative") << "-3" << positive;
+        QTest::newRow("half rounds to zero") << "0.5" << positive;
+        QTest::newRow("far below") << "-1e10" << positive;
+        QTest::newRow("just rounds to one") << "0.6"
+                                            << "";
+        QTest::newRow("one") << "1"
+                             << "";
+        QTest::newRow("spaces around") << " 5 "
+                                       << "";
+        QTest::newRow("beyond 16 bits") << "40000"
+                                        << "";
+    }
+    void answerRefusal() {
+        QFETCH(QString, answer);
+        QFETCH(QString, refusal);
+        QCOMPARE(LetterPosition::refusal(answer), refusal);
+    }
+
+    void answerIsRoundedHalvesToEven() {
+        QCOMPARE(LetterPosition::fromAnswer("2.5").value(), 2.0);
+        QCOMPARE(LetterPosition::fromAnswer("3.5").value(), 4.0);
+        QCOMPARE(LetterPosition::fromAnswer("1.4").value(), 1.0);
+        QVERIFY(!LetterPosition::fromAnswer("7").isLast());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(LetterPosition::fromAnswer("4,5").value(), 4.0);
+        QCOMPARE(LetterPosition::refusal("0,4"), QStringLiteral("Must be greater than zero."));
+    }
+
+    void choices() {
+        QCOMPARE(LetterPosition::fromChoice("1st"), LetterPosition::number(1));
+        QCOMPARE(LetterPosition::fromChoice("2nd"), LetterPosition::number(2));
+        QCOMPARE(LetterPosition::fromChoice("3rd"), LetterPosition::number(3));
+        QCOMPARE(LetterPosition::fromChoice("4rd"), LetterPosition::number(4));
+        QCOMPARE(LetterPosition::fromChoice("last"), LetterPosition::last());
+        QCOMPARE(LetterPosition::fromChoice(""), LetterPosition::number(0));
+    }
+
+    void letterInAWord() {
+        QCOMPARE(LetterPosition::number(3).in(5), 3);
+        QCOMPARE(LetterPosition::number(5).in(5), 5);
+        QCOMPARE(LetterPosition::number(6).in(5), 5);
+        QCOMPARE(LetterPosition::number(40000).in(4), 4);
+        QCOMPARE(LetterPosition::number(1e300).in(4), 4);
+        QCOMPARE(LetterPosition::last().in(4), 4);
+        QCOMPARE(LetterPosition::last().in(0), 0);
+        QCOMPARE(LetterPosition::number(1).in(0), 0);
+        QCOMPARE(LetterPosition::number(0).in(5), 0);
+        QCOMPARE(LetterPosition::number(-7).in(5), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLetterPosition)
+#include "tst_letter_position.moc"
