@@ -7,12 +7,27 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace filter_setup;
 
 namespace {
 
 bool startsWithAnyOf(const QString& word, const QString& letters) {
     return !word.isEmpty() && letters.contains(word[0].toLower());
+}
+
+// Runs `act` at the first yield of the run by which some words are listed.
+void onceRowsAreListed(MainWindow& w, std::function<void()> act) {
+    auto* poll = new QTimer(&w);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, &w, [&w, poll, act] {
+        if (w.results->count() == 0) return;
+        poll->stop();
+        poll->deleteLater();
+        act();
+    });
+    poll->start();
 }
 
 }  // namespace
@@ -29,8 +44,8 @@ private Q_SLOTS:
         startsWith(w, "b");
         count(w, 99999);
         int listedBefore = -1;
-        // Runs at the run's first yield; every word drawn so far is listed by then.
-        QTimer::singleShot(0, &w, [&] {
+        // Every word drawn so far is listed by the time a yield runs this.
+        onceRowsAreListed(w, [&] {
             listedBefore = w.results->count();
             w.Text3->setText("c");
         });
@@ -53,7 +68,7 @@ private Q_SLOTS:
         startsWith(w, "b");
         count(w, 99999);
         int listedBefore = -1;
-        QTimer::singleShot(0, &w, [&] {
+        onceRowsAreListed(w, [&] {
             listedBefore = w.results->count();
             w.Check1->setChecked(true);
             endsWith(w, "s");
@@ -72,7 +87,7 @@ private Q_SLOTS:
         startsWith(w, "b");
         count(w, 99999);
         int listedBefore = -1;
-        QTimer::singleShot(0, &w, [&] {
+        onceRowsAreListed(w, [&] {
             listedBefore = w.results->count();
             w.Text3->setText("z");
         });
