@@ -1,7 +1,7 @@
 // Filtered draws of 99,999 words from the real word list, side by side with GNU shuf drawing
 // with repetition from the same words already filtered.
 #include "BenchSummary.h"
-#include "RealWordList.h"
+#include "BenchWords.h"
 #include "generation/PassingRows.h"
 #include "generation/RandomSource.h"
 
@@ -174,7 +174,7 @@ double pairedRatio(const Kind& kind, const Fixture& f, double& oursMedian, doubl
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QStringList words = realWordList();
+    const QStringList words = fullWordList();
     const std::vector<Kind> all = kinds();
     std::vector<Fixture> fixtures;
     fixtures.reserve(all.size());

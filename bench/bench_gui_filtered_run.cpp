@@ -1,7 +1,7 @@
 // A whole run of 99,999 words in the real window (offscreen) over the real word list, with a
 // letter constraint only two words meet: a filtered run must go as fast as an unfiltered one.
 #include "BenchSummary.h"
-#include "RealWordList.h"
+#include "BenchWords.h"
 #include "TestWindow.h"
 #include "app/MainWindow.h"
 #include "results/ResultsModel.h"
@@ -27,7 +27,7 @@ std::vector<double> rareFilterSeconds;
 std::vector<double> unfilteredSeconds;
 
 void setUp() {
-    window = std::make_unique<TestWindow>(realWordList());
+    window = std::make_unique<TestWindow>(fullWordList());
     if (!window->loaded) throw std::runtime_error("the window did not load");
     MainWindow& w = *window->window;
     w.show();
