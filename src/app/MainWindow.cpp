@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Commands.h"
+#include "app/InputHandlers.h"
 #include "results/ResultsModel.h"
 #include "results/ResultsView.h"
 
@@ -66,6 +67,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     buildControls();
     setTabOrder();
     connectCommands();
+    input_handlers::connect(*this);
 }
 
 MainWindow::~MainWindow() = default;
