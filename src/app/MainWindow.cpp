@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/Commands.h"
+#include "app/InputHandlers.h"
+#include "app/TypingLimit.h"
 #include "results/ResultsModel.h"
 #include "results/ResultsView.h"
 
@@ -66,6 +68,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     buildControls();
     setTabOrder();
     connectCommands();
+    input_handlers::connect(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -100,7 +103,7 @@ void MainWindow::buildControls() {
                                   1700, 3255, 255);
     Check1->setAutoFillBackground(true);
     for (QLineEdit* single : {Text3, Text4}) {
-        single->setMaxLength(1);
+        TypingLimit::install(single, 1);
         single->setAlignment(Qt::AlignCenter);
     }
 

@@ -1,0 +1,71 @@
+#include "app/InputHandlers.h"
+
+#include "app/FieldLeaveChecks.h"
+#include "app/MainWindow.h"
+#include "app/SettingsKeys.h"
+#include "app/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <QRadioButton>
+
+namespace input_handlers {
+
+namespace {
+
+using Group = QList<std::pair<QRadioButton*, QString>>;
+
+// A group is written whole, in its order, from the buttons' current states, so the store always
+// holds exactly one "True" per group after a selection.
+void writeGroup(SettingsStore& store, const Group& group) {
+    for (const auto& [button, key] : group) {
+        store.write(key, settings_keys::fromBool(button->isChecked()));
+    }
+}
+
+void connectGroup(MainWindow& w, const Group& group) {
+    for (const auto& member : group) {
+        // toggled(true) is a selection by click, by arrow key or by the program alike; the
+        // button that loses the selection reports toggled(false) first and writes nothing.
+        QObject::connect(member.first, &QRadioButton::toggled, &w, [&w, group](bool selected) {
+            if (selected) writeGroup(w.services().settings, group);
+        });
+    }
+}
+
+void connectText(MainWindow& w, QLineEdit* text, const QString& key) {
+    QObject::connect(text, &QLineEdit::textChanged, &w,
+                     [&w, key](const QString& value) { w.services().settings.write(key, value); });
+}
+
+void connectCombo(MainWindow& w, QComboBox* combo, const QString& key) {
+    QObject::connect(combo, &QComboBox::currentIndexChanged, &w, [&w, key](int index) {
+        w.services().settings.write(key, settings_keys::fromInt(index));
+    });
+}
+
+}  // namespace
+
+void connect(MainWindow& w) {
+    using namespace settings_keys;
+    connectText(w, w.Text1, kHowMany);
+    connectText(w, w.Text2, kLetterCount);
+    connectText(w, w.Text3, kStartLetter);
+    connectText(w, w.Text4, kEndLetter);
+    QObject::connect(w.Check1, &QCheckBox::toggled, &w, [&w](bool ticked) {
+        w.services().settings.write(kCheck1, fromInt(ticked ? 1 : 0));
+    });
+    connectGroup(w, {{w.Option1, kOption1}, {w.Option2, kOption2}});
+    connectGroup(w, {{w.Option3, kOption3},
+                     {w.Option4, kOption4},
+                     {w.Option5, kOption5},
+                     {w.Option6, kOption6}});
+    connectCombo(w, w.Combo1, kCombo);
+    connectCombo(w, w.Combo2, kNthLetter);
+    connectCombo(w, w.Combo3, kLetterMustBe);
+    new FieldLeaveChecks(w);
+}
+
+}  // namespace input_handlers

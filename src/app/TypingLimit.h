@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QValidator>
+
+class QLineEdit;
+
+// A length limit for what the user types, unlike QLineEdit::setMaxLength, which also cuts what
+// the program puts in. A remembered text longer than the limit (a start letter of several
+// characters edited into the settings file) must come back whole; the user can then only
+// shorten it until it fits.
+class TypingLimit : public QValidator {
+    Q_OBJECT
+
+public:
+    // Limits `edit` to `limit` characters of typing.
+    static void install(QLineEdit* edit, int limit);
+
+    // Puts `text` into `edit` whatever its length. A longer text given to setText() directly
+    // would be refused once and then let the next keystroke grow it.
+    static void assign(QLineEdit* edit, const QString& text);
+
+    State validate(QString& input, int& pos) const override;
+
+private:
+    TypingLimit(QLineEdit* edit, int limit);
+
+    int m_limit;
+    qsizetype m_ceiling;  // the longest text allowed now: the limit, or a longer text assigned
+};

@@ -1,0 +1,158 @@
+#include "app/QSettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The settings location of this test: a temporary folder set before anything asks Qt where
+// the user's configuration lives, so the real user's settings are never touched.
+QTemporaryDir* configHome = nullptr;
+
+QString expectedFile() {
+    return configHome->filePath(QStringLiteral("Quorvane/Quorvane.ini"));
+}
+
+// Child-process mode: writes `count` values to its own key and to a key shared with a
+// sibling writer, as a second running copy of the program would.
+int runWriter(const QString& iniPath, const QString& name, int count) {
+    QSettingsStore store(iniPath);
+    for (int i = 0; i < count; ++i) {
+        const QString value = name + QLatin1Char(':') + QString::number(i);
+        store.write(name, value);
+        store.write(QStringLiteral("Shared"), value);
+    }
+    return 0;
+}
+
+}  // namespace
+
+class TestQSettingsStore : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        // Refuse to run at all unless the store really lands in the temporary folder.
+        QSettingsStore probe;
+        QCOMPARE(probe.fileName(), expectedFile());
+    }
+
+    void cleanup() { QFile::remove(expectedFile()); }
+
+    void absentKeysReadTheirDefaultAndWritesComeBack() {
+        QSettingsStore store;
+        QCOMPARE(store.read(QStringLiteral("How Many"), QStringLiteral("100")),
+                 QStringLiteral("100"));
+        store.write(QStringLiteral("How Many"), QString());
+        // An empty text is a value like any other, not an absent key.
+        QCOMPARE(store.read(QStringLiteral("How Many"), QStringLiteral("100")), QString());
+        // Written through at once: a second store on the file sees it without any save.
+        QSettingsStore other;
+        QCOMPARE(other.read(QStringLiteral("How Many"), QStringLiteral("100")), QString());
+    }
+
+    void textsSurviveVerbatim_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("comma") << "1,000";
+        QTest::newRow("comma space") << "a, b";
+        QTest::newRow("spaces around") << "  12  ";
+        QTest::newRow("quotes") << "\"x\"";
+        QTest::newRow("equals") << "a=b";
+        QTest::newRow("semicolon") << ";x";
+        QTest::newRow("hash") << "#x";
+        QTest::newRow("at") << "@Variant(x)";
+        QTest::newRow("backslash") << "C:\\x\\o";
+        QTest::newRow("brackets") << "[Tambrel]";
+        QTest::newRow("non-latin") << "café ß ж";
+        QTest::newRow("newline") << "a\nb";
+        QTest::newRow("True") << "True";
+        QTest::newRow("minus one") << "-1";
+    }
+    void textsSurviveVerbatim() {
+        QFETCH(QString, text);
+        {
+            QSettingsStore writer;
+            writer.write(QStringLiteral("Letter Count"), text);
+        }
+        QSettingsStore reader;
+        QCOMPARE(reader.read(QStringLiteral("Letter Count"), QStringLiteral("4")), text);
+    }
+
+    void storeIsAnIniFileWithTheTambrelGroup() {
+        QSettingsStore store;
+        store.write(QStringLiteral("Option1"), QStringLiteral("True"));
+        store.write(QStringLiteral("Nth Letter"), QStringLiteral("4"));
+        QSettings file(expectedFile(), QSettings::IniFormat);
+        QCOMPARE(file.childGroups(), QStringList{QStringLiteral("Tambrel")});
+        QCOMPARE(file.value(QStringLiteral("Tambrel/Option1")).toString(), QStringLiteral("True"));
+        QCOMPARE(file.value(QStringLiteral("Tambrel/Nth Letter")).toString(), QStringLiteral("4"));
+    }
+
+    void twoStoresOnOneFileSeeEachOthersWrites() {
+        QSettingsStore first;
+        QSettingsStore second;
+        first.write(QStringLiteral("How Many"), QStringLiteral("250"));
+        second.write(QStringLiteral("Letter Count"), QStringLiteral("7"));
+        // Each write replaces only its own key: the second store's sync keeps the first's.
+        QCOMPARE(first.read(QStringLiteral("Letter Count"), QString()), QStringLiteral("7"));
+        QCOMPARE(second.read(QStringLiteral("How Many"), QString()), QStringLiteral("250"));
+        second.write(QStringLiteral("How Many"), QStringLiteral("9"));
+        QCOMPARE(first.read(QStringLiteral("How Many"), QString()), QStringLiteral("9"));
+    }
+
+    void twoProcessesWritingAtOnceLeaveAValidFile() {
+        const QString path = expectedFile();
+        QDir().mkpath(QFileInfo(path).path());
+        constexpr int kWrites = 150;
+        std::unique_ptr<QProcess> writers[2];
+        const QString names[2] = {QStringLiteral("First"), QStringLiteral("Second")};
+        for (int i = 0; i < 2; ++i) {
+            writers[i] = std::make_unique<QProcess>();
+            writers[i]->start(
+                QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--writer"), path, names[i], QString::number(kWrites)});
+        }
+        for (auto& writer : writers) {
+            QVERIFY(writer->waitForFinished(120000));
+            QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(writer->exitCode(), 0);
+        }
+        QSettings file(path, QSettings::IniFormat);
+        QCOMPARE(file.status(), QSettings::NoError);
+        const QString last = QString::number(kWrites - 1);
+        // Neither copy lost the other's key, and the shared key holds one whole final value.
+        QCOMPARE(file.value(QStringLiteral("Tambrel/First")).toString(),
+                 QStringLiteral("First:") + last);
+        QCOMPARE(file.value(QStringLiteral("Tambrel/Second")).toString(),
+                 QStringLiteral("Second:") + last);
+        const QString shared = file.value(QStringLiteral("Tambrel/Shared")).toString();
+        QVERIFY2(
+            shared == QStringLiteral("First:") + last || shared == QStringLiteral("Second:") + last,
+            qPrintable(shared));
+        QCOMPARE(file.allKeys().size(), 3);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc == 5 && qstrcmp(argv[1], "--writer") == 0) {
+        QCoreApplication app(argc, argv);
+        return runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                         QByteArray(argv[4]).toInt());
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid()) return 1;
+    configHome = &dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    TestQSettingsStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_qsettings_store.moc"
