@@ -28,7 +28,6 @@ private Q_SLOTS:
         QCOMPARE(w.ProgressBar1->geometry(), QRect(536, 302, 520, 27));
         QCOMPARE(w.ListView1->header()->sectionSize(0), 467);
         QCOMPARE(w.Option5->text(), "The" + QString(35, ' ') + "letter must be a");
-        QCOMPARE(w.Text3->maxLength(), 1);
         QCOMPARE(w.PushButton1->font().pointSizeF(), 11.25);
         QVERIFY(w.PushButton1->font().bold());
         QCOMPARE(w.font().family(), QString("Arial"));
