@@ -3,6 +3,7 @@
 #include "app/GenerationCommand.h"
 #include "app/MainWindow.h"
 #include "results/ClearResultsCommand.h"
+#include "results/TextExportCommand.h"
 
 #include <QPushButton>
 
@@ -13,6 +14,8 @@ void connect(MainWindow& window) {
     // the run's own handler is still on the stack.
     QObject::connect(window.PushButton1, &QPushButton::clicked, &window,
                      [&window] { GenerationCommand(window).run(); });
+    QObject::connect(window.PushButton2, &QPushButton::clicked, &window,
+                     [&window] { TextExportCommand(window).run(); });
     QObject::connect(window.PushButton4, &QPushButton::clicked, &window,
                      [&window] { ClearResultsCommand(window).run(); });
 }
