@@ -3,6 +3,7 @@
 #include "app/GenerationCommand.h"
 #include "app/MainWindow.h"
 #include "results/ClearResultsCommand.h"
+#include "results/ClipboardCommand.h"
 #include "results/TextExportCommand.h"
 
 #include <QPushButton>
@@ -16,6 +17,8 @@ void connect(MainWindow& window) {
                      [&window] { GenerationCommand(window).run(); });
     QObject::connect(window.PushButton2, &QPushButton::clicked, &window,
                      [&window] { TextExportCommand(window).run(); });
+    QObject::connect(window.PushButton3, &QPushButton::clicked, &window,
+                     [&window] { ClipboardCommand(window).run(); });
     QObject::connect(window.PushButton4, &QPushButton::clicked, &window,
                      [&window] { ClearResultsCommand(window).run(); });
 }

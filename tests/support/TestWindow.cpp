@@ -12,7 +12,8 @@ TestWindow::TestWindow(const QStringList& words, bool load) {
     app_folder::setOverride(folder.path());
     writeWordDb(databasePath(), words);
     RandomSource::program().seed(12345);
-    window = std::make_unique<MainWindow>(Services{prompts, settings, RandomSource::program()});
+    window = std::make_unique<MainWindow>(
+        Services{prompts, settings, RandomSource::program(), clipboard});
     if (load) loaded = formLoad(*window);
     // The start-up seeds from the clock; tests want the same draws every time.
     RandomSource::program().seed(12345);
