@@ -3,7 +3,9 @@
 #include "app/GenerationCommand.h"
 #include "app/MainWindow.h"
 #include "results/ClearResultsCommand.h"
+#include "results/ClipboardCommand.h"
 #include "results/SpreadsheetExportCommand.h"
+#include "results/TextExportCommand.h"
 
 #include <QPushButton>
 
@@ -14,6 +16,10 @@ void connect(MainWindow& window) {
     // the run's own handler is still on the stack.
     QObject::connect(window.PushButton1, &QPushButton::clicked, &window,
                      [&window] { GenerationCommand(window).run(); });
+    QObject::connect(window.PushButton2, &QPushButton::clicked, &window,
+                     [&window] { TextExportCommand(window).run(); });
+    QObject::connect(window.PushButton3, &QPushButton::clicked, &window,
+                     [&window] { ClipboardCommand(window).run(); });
     QObject::connect(window.PushButton4, &QPushButton::clicked, &window,
                      [&window] { ClearResultsCommand(window).run(); });
     QObject::connect(window.PushButton5, &QPushButton::clicked, &window,

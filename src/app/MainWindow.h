@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class Clipboard;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -23,6 +24,7 @@ struct Services {
     Prompts& prompts;
     SettingsStore& settings;
     RandomSource& random;
+    Clipboard& clipboard;
 };
 
 // The main window: every input of a run, the results list, the five command buttons and the

@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "generation/RandomSource.h"
 #include "shell/QtPrompts.h"
+#include "shell/SystemClipboard.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
 
     QtPrompts prompts;
     QSettingsStore settings;
-    MainWindow window({prompts, settings, RandomSource::program()});
+    SystemClipboard clipboard;
+    MainWindow window({prompts, settings, RandomSource::program(), clipboard});
     prompts.setParent(&window);
     if (!formLoad(window)) return 0;
 

@@ -57,6 +57,15 @@ void ResultsModel::setChecked(int row, bool checked) {
     Q_EMIT dataChanged(changed, changed, {Qt::CheckStateRole});
 }
 
+void ResultsModel::toggleChecked(const std::vector<int>& rows) {
+    if (rows.empty()) return;
+    for (int row : rows) {
+        bool& checked = m_rows[static_cast<std::size_t>(row)].checked;
+        checked = !checked;
+    }
+    Q_EMIT dataChanged(index(rows.front(), 0), index(rows.back(), 0), {Qt::CheckStateRole});
+}
+
 void ResultsModel::append(const QStringList& texts) {
     if (texts.isEmpty()) return;
     beginInsertRows({}, count(), count() + static_cast<int>(texts.size()) - 1);

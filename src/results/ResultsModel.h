@@ -31,6 +31,9 @@ public:
     const QString& text(int row) const { return m_rows[static_cast<std::size_t>(row)].cells[0]; }
     bool isChecked(int row) const { return m_rows[static_cast<std::size_t>(row)].checked; }
     void setChecked(int row, bool checked);
+    // Flips the tick of each given row (ascending, no repeats) with one change notice for all,
+    // so ticking a whole selection of 99,999 rows stays instant.
+    void toggleChecked(const std::vector<int>& rows);
 
     // Appends unticked rows in one block: one view update for many rows.
     void append(const QStringList& texts);

@@ -13,6 +13,13 @@ public:
     void setResults(ResultsModel* model);
     ResultsModel* results() const { return m_results; }
 
+    // Space flips the tick of every selected row (of the current row when none is selected).
+    void toggleSelectedTicks();
+
+protected:
+    // Delete, with any modifiers, removes the current row and only that one.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     ResultsModel* m_results = nullptr;
 };

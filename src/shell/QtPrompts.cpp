@@ -25,8 +25,19 @@ QString QtPrompts::input(const QString& prompt, const QString& title) {
     return ok ? answer : QString();
 }
 
-QString QtPrompts::saveFile(const QString& title, const QStringList& filters) {
+std::unique_ptr<QFileDialog> QtPrompts::saveDialog(QWidget* parent, const QString& title,
+                                                   const QStringList& filters) {
+    auto dialog = std::make_unique<QFileDialog>(parent, title);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(filters);
     // The dialog's own overwrite confirmation stays on: replacing a file silently loses data.
-    return QFileDialog::getSaveFileName(m_parent, title, QString(),
-                                        filters.join(QStringLiteral(";;")));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    return dialog;
+}
+
+QString QtPrompts::saveFile(const QString& title, const QStringList& filters) {
+    const std::unique_ptr<QFileDialog> dialog = saveDialog(m_parent, title, filters);
+    if (dialog->exec() != QDialog::Accepted) return QString();
+    return dialog->selectedFiles().value(0);
 }

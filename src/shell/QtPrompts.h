@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class QFileDialog;
+
 // The real prompts: Qt's message box, input dialog and save dialog.
 class QtPrompts : public Prompts {
 public:
@@ -17,6 +21,10 @@ public:
 
     // Qt's boxes only break lines at LF; the program's texts use CR LF and lone CR.
     static QString displayText(const QString& text);
+
+    // The save dialog as saveFile shows it; apart so its set-up can be checked unshown.
+    static std::unique_ptr<QFileDialog> saveDialog(QWidget* parent, const QString& title,
+                                                   const QStringList& filters);
 
 private:
     QPointer<QWidget> m_parent;

@@ -28,10 +28,11 @@ start_app() {
 }
 
 # Prints the id of the first visible window whose title is exactly $1, waiting up to $2 s.
+# --all: without it xdotool takes any window of the program, whatever its title.
 wait_window() {
     local title=$1 timeout=${2:-20} id
     for _ in $(seq 1 $((timeout * 10))); do
-        id=$(xdotool search --onlyvisible --pid "$APP_PID" --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        id=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^${title}\$" 2>/dev/null | head -n 1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
     done

@@ -8,12 +8,14 @@ void ScriptedPrompts::countUnscripted() {
 }
 
 void ScriptedPrompts::message(const QString& text, MessageIcon icon, const QString& title) {
+    asked.append(QStringLiteral("message"));
     messages.append({text, icon, title});
     if (onMessage) onMessage(messages.last());
     if (messages.size() > 10000) qFatal("ScriptedPrompts: more than 10000 messages");
 }
 
 QString ScriptedPrompts::input(const QString& prompt, const QString& title) {
+    asked.append(QStringLiteral("input"));
     inputPrompts.append(prompt + QLatin1Char('|') + title);
     if (inputAnswers.empty()) {
         countUnscripted();
@@ -25,6 +27,7 @@ QString ScriptedPrompts::input(const QString& prompt, const QString& title) {
 }
 
 QString ScriptedPrompts::saveFile(const QString& title, const QStringList& filters) {
+    asked.append(QStringLiteral("saveFile"));
     saveDialogs.append(title + QLatin1Char('|') + filters.join(QStringLiteral(";;")));
     if (saveAnswers.empty()) {
         countUnscripted();

@@ -30,6 +30,7 @@ public:
     QList<Message> messages;
     QStringList inputPrompts;  // "prompt|title" of every input box asked
     QStringList saveDialogs;   // "title|filter;;filter" of every save dialog shown
+    QStringList asked;         // "message", "input" or "saveFile" for every call, in order
 
     // Runs while a message box would be open, e.g. to act on the window meanwhile.
     std::function<void(const Message&)> onMessage;

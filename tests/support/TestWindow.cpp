@@ -14,7 +14,8 @@ TestWindow::TestWindow(const QStringList& words, bool load) {
     RandomSource::program().seed(12345);
     // Tests never wait for the splash picture.
     settings.values.insert(QStringLiteral("ShowAgain"), QStringLiteral("1"));
-    window = std::make_unique<MainWindow>(Services{prompts, settings, RandomSource::program()});
+    window = std::make_unique<MainWindow>(
+        Services{prompts, settings, RandomSource::program(), clipboard});
     if (load) loaded = formLoad(*window);
     // The start-up seeds from the clock; tests want the same draws every time.
     RandomSource::program().seed(12345);

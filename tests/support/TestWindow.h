@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeClipboard.h"
 #include "MemorySettings.h"
 #include "ScriptedPrompts.h"
 #include "app/MainWindow.h"
@@ -26,6 +27,7 @@ struct TestWindow {
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     MemorySettings settings;
+    FakeClipboard clipboard;
     std::unique_ptr<MainWindow> window;
     bool loaded = false;
 };

@@ -1,0 +1,191 @@
+#include "TestWindow.h"
+#include "results/ResultsModel.h"
+#include "results/ResultsView.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// Where a user clicks to tick a row: the middle of its check box.
+QPoint checkBoxOf(ResultsView* view, int row) {
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(view->model()->index(row, 0));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = view->model()->index(row, 0).data().toString();
+    return view->style()
+        ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view)
+        .center();
+}
+
+QList<bool> ticks(const ResultsModel* model) {
+    QList<bool> result;
+    for (int r = 0; r < model->count(); ++r) result.append(model->isChecked(r));
+    return result;
+}
+
+}  // namespace
+
+class TestResultsList : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneColumnWithTickBoxes() {
+        TestWindow t;
+        t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
+        ResultsView* view = t.window->ListView1;
+        QCOMPARE(t.window->results->columns(), QStringList{"Generated Words"});
+        QCOMPARE(view->header()->sectionSize(0), 467);
+        QVERIFY(view->uniformRowHeights());
+
+        t.window->results->append({"apple", "Bear", "cat"});
+        QCOMPARE(ticks(t.window->results), (QList<bool>{false, false, false}));
+        QCOMPARE(view->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+
+        // A click on a row's check box ticks that row alone; a second click unticks it.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, checkBoxOf(view, 1));
+        QCOMPARE(ticks(t.window->results), (QList<bool>{false, true, false}));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, checkBoxOf(view, 2));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, checkBoxOf(view, 1));
+        QCOMPARE(ticks(t.window->results), (QList<bool>{false, false, true}));
+        QCOMPARE(t.rows(), (QStringList{"apple", "Bear", "cat"}));
+        QVERIFY(t.prompts.messages.isEmpty());
+    }
+
+    void deleteKey() {
+        TestWindow t;
+        ResultsView* view = t.window->ListView1;
+        ResultsModel* model = t.window->results;
+
+        // An empty list, then rows without a current one: nothing happens.
+        QTest::keyClick(view, Qt::Key_Delete);
+        model->append({"apple", "Bear", "cat", "dog", "emu", "fox"});
+        QVERIFY(!view->currentIndex().isValid());
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(model->count(), 6);
+
+        view->setCurrentIndex(model->index(1, 0));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(t.rows(), (QStringList{"apple", "cat", "dog", "emu", "fox"}));
+
+        // Modifiers are not looked at.
+        for (Qt::KeyboardModifier modifier :
+             {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+            view->setCurrentIndex(model->index(0, 0));
+            const QString doomed = model->text(0);
+            QTest::keyClick(view, Qt::Key_Delete, modifier);
+            QVERIFY2(!t.rows().contains(doomed), qPrintable(doomed));
+        }
+        QCOMPARE(t.rows(), (QStringList{"emu", "fox"}));
+
+        // Other keys leave the rows alone.
+        view->setCurrentIndex(model->index(0, 0));
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_A, Qt::Key_Return, Qt::Key_Insert}) {
+            QTest::keyClick(view, key);
+        }
+        QCOMPARE(t.rows(), (QStringList{"emu", "fox"}));
+        QVERIFY(t.prompts.messages.isEmpty());
+    }
+
+    void deleteRemovesOnlyTheCurrentRow() {
+        TestWindow t;
+        ResultsView* view = t.window->ListView1;
+        ResultsModel* model = t.window->results;
+        model->append({"apple", "Bear", "cat"});
+        model->setChecked(2, true);
+        view->setCurrentIndex(model->index(1, 0));
+        view->selectAll();
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(t.rows(), (QStringList{"apple", "cat"}));
+        QCOMPARE(ticks(model), (QList<bool>{false, true}));
+
+        // The only row goes, and then there is nothing left to delete.
+        model->clear();
+        model->append({"one"});
+        view->setCurrentIndex(model->index(0, 0));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(model->count(), 0);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(model->count(), 0);
+        QVERIFY(t.prompts.messages.isEmpty());
+    }
+
+    void spaceTicksTheSelectedRows() {
+        TestWindow t;
+        t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
+        ResultsView* view = t.window->ListView1;
+        ResultsModel* model = t.window->results;
+        model->append({"a", "b", "c", "d"});
+
+        // Click one row, Ctrl+click another: both selected, Space ticks both.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(model->index(0, 0)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          view->visualRect(model->index(2, 0)).center());
+        QCOMPARE(view->selectionModel()->selectedRows().size(), 2);
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(ticks(model), (QList<bool>{true, false, true, false}));
+
+        // Ctrl+A selects every row; Space flips each tick.
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(view->selectionModel()->selectedRows().size(), 4);
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(ticks(model), (QList<bool>{false, true, false, true}));
+
+        // Nothing selected: the current row's tick flips.
+        view->clearSelection();
+        view->setCurrentIndex(model->index(3, 0));
+        view->clearSelection();
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(ticks(model), (QList<bool>{false, true, false, false}));
+    }
+
+    void spaceOnAFullList() {
+        TestWindow t;
+        ResultsModel* model = t.window->results;
+        QStringList words;
+        for (int i = 0; i < 99999; ++i) words.append(QString::number(i));
+        model->append(words);
+        QTest::keyClick(t.window->ListView1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(t.window->ListView1, Qt::Key_Space);
+        int ticked = 0;
+        for (int r = 0; r < model->count(); ++r) ticked += model->isChecked(r);
+        QCOMPARE(ticked, 99999);
+    }
+
+    void clearResults() {
+        TestWindow t;
+        ResultsModel* model = t.window->results;
+        t.click(t.window->PushButton4);  // on an empty list: nothing, no message
+        QCOMPARE(model->count(), 0);
+        model->append({"apple", "Bear"});
+        model->setChecked(0, true);
+        t.click(t.window->PushButton4);
+        QCOMPARE(model->count(), 0);
+        QVERIFY(t.window->PushButton4->isEnabled());
+        QVERIFY(t.prompts.messages.isEmpty());
+    }
+
+    void aRunStartsWithAnEmptyListOfUntickedRows() {
+        TestWindow t;
+        ResultsModel* model = t.window->results;
+        model->append({"old", "rows"});
+        model->setChecked(0, true);
+        model->setChecked(1, true);
+        t.window->Option1->setChecked(true);
+        t.window->Text1->setText("4");
+        t.click(t.window->PushButton1);
+        QCOMPARE(model->count(), 4);
+        QCOMPARE(ticks(model), (QList<bool>{false, false, false, false}));
+        QVERIFY(!t.rows().contains("old"));
+    }
+};
+
+QTEST_MAIN(TestResultsList)
+#include "tst_results_list.moc"
