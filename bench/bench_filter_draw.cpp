@@ -1,5 +1,6 @@
 // Filtered draws of 99,999 words from the real word list, side by side with GNU shuf drawing
 // with repetition from the same words already filtered.
+#include "BenchShuf.h"
 #include "BenchSummary.h"
 #include "BenchWords.h"
 #include "generation/PassingRows.h"
@@ -11,17 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <span>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -97,38 +92,6 @@ void drawOnce(const Kind& kind, const Fixture& f, RandomSource& random, QStringL
     benchmark::DoNotOptimize(drawn.data());
 }
 
-// shuf -r -n 99999 LIST > /dev/null, started directly (no shell in between).
-class Shuf {
-public:
-    explicit Shuf(const Fixture& f)
-        : m_list(QFile::encodeName(f.passingFile)), m_count(QByteArray::number(kDraws)) {
-        posix_spawn_file_actions_init(&m_actions);
-        posix_spawn_file_actions_addopen(&m_actions, 1, "/dev/null", O_WRONLY, 0);
-    }
-    ~Shuf() { posix_spawn_file_actions_destroy(&m_actions); }
-    Shuf(const Shuf&) = delete;
-    Shuf& operator=(const Shuf&) = delete;
-
-    bool run() {
-        char* argv[] = {const_cast<char*>("shuf"),
-                        const_cast<char*>("-r"),
-                        const_cast<char*>("-n"),
-                        m_count.data(),
-                        m_list.data(),
-                        nullptr};
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "shuf", &m_actions, nullptr, argv, environ) != 0) return false;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-private:
-    QByteArray m_list;
-    QByteArray m_count;
-    posix_spawn_file_actions_t m_actions;
-};
-
 void ourDraws(benchmark::State& state, const Kind& kind, const Fixture* f) {
     RandomSource random;
     QStringList drawn;
@@ -137,7 +100,7 @@ void ourDraws(benchmark::State& state, const Kind& kind, const Fixture* f) {
 }
 
 void shufDraws(benchmark::State& state, const Fixture* f) {
-    Shuf shuf(*f);
+    Shuf shuf(f->passingFile, kDraws);
     for (auto _ : state) {
         if (!shuf.run()) {
             state.SkipWithError("shuf failed");
@@ -158,7 +121,7 @@ double pairedRatio(const Kind& kind, const Fixture& f, double& oursMedian, doubl
     constexpr int kRounds = 41;
     RandomSource random;
     QStringList drawn;
-    Shuf shuf(f);
+    Shuf shuf(f.passingFile, kDraws);
     std::vector<double> ours, theirs;
     for (int round = 0; round < kRounds; ++round) {
         ours.push_back(seconds([&] { drawOnce(kind, f, random, drawn); }));

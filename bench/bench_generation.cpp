@@ -1,6 +1,7 @@
 // The run at the top of its range: loading the query, drawing 99,999 words in the core
 // (side by side with GNU shuf on the same list), a whole run in the real window, the window's
 // answer time during a run, start-up time and memory.
+#include "BenchShuf.h"
 #include "BenchSummary.h"
 #include "BenchWords.h"
 #include "TestWindow.h"
@@ -83,12 +84,17 @@ void summarizeCore() {
     WordDatabase db;
     db.open(g_database);
     db.query(WordDatabase::queryAll());
-    const double ours = medianMs(11, [&] { drawWords(db, 99999); });
+    std::vector<double> ours;
+    // One of each in turn, so both sides meet the same load on a shared machine.
+    Shuf shufCommand(wordListPath(), 99999);
     std::vector<double> shuf;
-    for (int i = 0; i < 11; ++i) shuf.push_back(commandMs("shuf -r -n 99999 " + wordListPath()));
-    printSummary("core_draw_99999_ms", ours, "ms");
+    for (int i = 0; i < 11; ++i) {
+        ours.push_back(medianMs(1, [&] { drawWords(db, 99999); }));
+        shuf.push_back(medianMs(1, [&] { shufCommand.run(); }));
+    }
+    printSummary("core_draw_99999_ms", median(ours), "ms");
     printSummary("shuf_99999_ms", median(shuf), "ms");
-    printSummary("core_draw_99999_vs_shuf", ours / median(shuf), "ratio");
+    printSummary("core_draw_99999_vs_shuf", median(ours) / median(shuf), "ratio");
 }
 
 void summarizeWindow() {
