@@ -76,14 +76,20 @@ wait_window() {
     return 1
 }
 
-# The ids of the program's visible windows titled $1, other than the main window: message
-# boxes and the combo boxes' lists carry the application title too.
+# The ids of the program's visible windows titled $1 (any title when $1 is empty), other than
+# the main window: message boxes carry the application title too.
 MAIN_SIZE=1064x337
 boxes_titled() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null); do
-        xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $MAIN_SIZE" || echo "$id"
+    local id pattern="^$1\$"
+    [ -n "$1" ] || pattern=''
+    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name "$pattern" 2>/dev/null); do
+        is_main "$id" || echo "$id"
     done
+}
+
+# Whether window $1 has the main window's fixed size.
+is_main() {
+    [[ $(xdotool getwindowgeometry "$1" 2>/dev/null) == *"Geometry: $MAIN_SIZE"* ]]
 }
 
 # Prints the id of the main window, waiting up to $1 s (a splash screen may come first).
@@ -91,7 +97,7 @@ wait_main() {
     local timeout=${1:-30} id
     for _ in $(seq 1 $((timeout * 10))); do
         for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Tambrel$' 2>/dev/null); do
-            if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $MAIN_SIZE"; then
+            if is_main "$id"; then
                 echo "$id"
                 return 0
             fi
@@ -211,9 +217,9 @@ choose_item() {
     wait_for 10 eval '! list_open' || fail "the list of $combo stayed open"
 }
 
-# A combo box's drop-down list is a window of its own, titled like the program.
+# A combo box's drop-down list is a window of its own.
 list_open() {
-    [ -n "$(boxes_titled Tambrel)" ]
+    [ -n "$(boxes_titled '')" ]
 }
 
 # Results list rows. Their height comes from the font, so these are measured, not designed:
@@ -313,7 +319,7 @@ dismiss_box() {
 }
 
 window_gone() {
-    ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '' 2>/dev/null | grep -qx "$1"
+    ! [[ $'\n'$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '' 2>/dev/null)$'\n' == *$'\n'"$1"$'\n'* ]]
 }
 
 # expect_box TITLE TEXT: a message box with this title and text is up; it is dismissed.
