@@ -5,9 +5,10 @@ set -euo pipefail
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_TMP=$(mktemp -d)
 APP_DIR="$E2E_TMP/app"
-INI="$E2E_TMP/config/Quorvane/Quorvane.ini"
 export XDG_CONFIG_HOME="$E2E_TMP/config" HOME="$E2E_TMP/home"
 export XDG_CACHE_HOME="$E2E_TMP/cache" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+# Where the program keeps its settings.
+INI="$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
 # The copy's own folder is the application folder, whatever the calling shell says.
 unset TAMBREL_APP_DIR
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
