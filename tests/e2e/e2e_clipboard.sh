@@ -1,5 +1,6 @@
 # Ticked rows reach the real X clipboard, one per line with CR LF, when the user clicks
-# "Copy Results To Clipboard"; unticked rows stay out and an empty list leaves it alone.
+# "Copy Results To Clipboard": exactly the ticked rows, in list order; unticked rows stay out
+# and an empty list leaves the clipboard alone.
 source "$E2E_LIB"
 passed=0
 
@@ -8,40 +9,22 @@ passed=0
 rm "$APP_DIR/dbWords.mdb"
 sqlite3 "$APP_DIR/dbWords.mdb" "CREATE TABLE words (word TEXT); INSERT INTO words VALUES ('apple');"
 
-# Places in the window's own pixels (twips / 15).
-count_field=(268 118)    # Text1
-start_button=(268 315)   # PushButton1
-copy_button=(928 246)    # PushButton3
-clear_button=(928 280)   # PushButton4
-tick_x=546               # check boxes of the results list, one row every 14 pixels
-tick_y0=35
-
 clipboard_hex() {
     xclip -o -selection clipboard 2>/dev/null | od -An -tx1 | tr -d ' \n'
 }
 
 # Clicks "Copy Results To Clipboard" and closes the message it shows.
 copy_and_dismiss() {
-    click_in "$main" "${copy_button[@]}"
-    local box=""
-    for _ in $(seq 1 100); do
-        box=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Tambrel$' 2>/dev/null |
-              grep -vx "$main" | head -n 1 || true)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "no message after copying"
-    press_in "$box" Return
-    for _ in $(seq 1 50); do
-        xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Tambrel$' | grep -qvx "$main" ||
-            return 0
-        sleep 0.1
-    done
-    fail "the message stayed open"
+    click_control "$main" PushButton3
+    local box text
+    box=$(wait_box Tambrel) || fail "no message after copying"
+    text=$(box_text "$box") || fail "could not read the message after copying"
+    [ "$text" = "Results have been copied to the clipboard." ] || fail "the message says '$text'"
+    dismiss_box "$box"
 }
 
 start_app
-main=$(wait_window Tambrel) || fail "no window titled Tambrel"
+main=$(wait_main) || fail "no main window"
 
 # An empty list leaves the clipboard as another program left it.
 printf 'from before' | xclip -i -selection clipboard
@@ -49,15 +32,12 @@ copy_and_dismiss
 [ "$(xclip -o -selection clipboard)" = "from before" ] || fail "an empty list changed the clipboard"
 passed=$((passed + 1))
 
-click_in "$main" "${count_field[@]}"
-press_in "$main" ctrl+a
-type_in "$main" 4
-click_in "$main" "${start_button[@]}"
-sleep 2
+fill_field "$main" Text1 4
+run_words "$main"
 
 # Tick rows 2 and 4 of 4.
-click_in "$main" "$tick_x" $((tick_y0 + 14))
-click_in "$main" "$tick_x" $((tick_y0 + 3 * 14))
+tick_row "$main" 2
+tick_row "$main" 4
 copy_and_dismiss
 expected=$(printf 'apple\r\napple\r\n' | od -An -tx1 | tr -d ' \n')
 actual=$(clipboard_hex)
@@ -65,19 +45,32 @@ actual=$(clipboard_hex)
 passed=$((passed + 1))
 
 # Untick both: the clipboard is emptied.
-click_in "$main" "$tick_x" $((tick_y0 + 14))
-click_in "$main" "$tick_x" $((tick_y0 + 3 * 14))
+tick_row "$main" 2
+tick_row "$main" 4
 copy_and_dismiss
 [ -z "$(clipboard_hex)" ] || fail "clipboard not emptied: $(clipboard_hex)"
 passed=$((passed + 1))
 
 # After "Clear Results" the next copy leaves the clipboard alone again.
-click_in "$main" "$tick_x" "$tick_y0"
+tick_row "$main" 1
 copy_and_dismiss
-click_in "$main" "${clear_button[@]}"
+click_control "$main" PushButton4
 copy_and_dismiss
 [ "$(clipboard_hex)" = "$(printf 'apple\r\n' | od -An -tx1 | tr -d ' \n')" ] ||
     fail "clipboard after clearing the list: $(clipboard_hex)"
+passed=$((passed + 1))
+
+# With the shipped word database: rows 2, 3 and 5 of 6 ticked, and the clipboard holds those
+# three words of the list (saved whole for comparison), in list order.
+cp "$TAMBREL_BUILT_APP/dbWords.mdb" "$APP_DIR/dbWords.mdb"
+fill_field "$main" Text1 6
+run_words "$main"
+save_list "$main" "$E2E_TMP/list.txt"
+for row in 2 3 5; do tick_row "$main" "$row"; done
+copy_and_dismiss
+expected=$(sed -n '2p;3p;5p' "$E2E_TMP/list.txt" | od -An -tx1 | tr -d ' \n')
+[ "$(clipboard_hex)" = "$expected" ] ||
+    fail "clipboard holds '$(xclip -o -selection clipboard | od -c)', expected rows 2, 3, 5 of '$(od -c "$E2E_TMP/list.txt")'"
 passed=$((passed + 1))
 
 echo "e2e_clipboard: $passed passed, 0 failed"

@@ -27,18 +27,14 @@ passed=0
 
 # Three words, rows 1 and 3 ticked.
 start_app
-main=$(wait_window Tambrel) || fail "no window titled Tambrel"
-click_in "$main" 268 118
-press_in "$main" ctrl+a
-type_in "$main" 3
-click_in "$main" 268 315
-sleep 2  # three words take milliseconds; the list has drawn its rows by then
-click_in "$main" 547 35
-click_in "$main" 547 63
-sleep 0.5
+main=$(wait_main) || fail "no main window"
+fill_field "$main" Text1 3
+run_words "$main"
+tick_row "$main" 1
+tick_row "$main" 3
 
 # The export: Calc shows a new workbook called "Untitled ...".
-click_in "$main" 664 280
+click_control "$main" PushButton5
 calc=""
 for _ in $(seq 1 1200); do
     calc=$(xdotool search --onlyvisible --name '^Untitled' 2>/dev/null | head -n 1 || true)
