@@ -10,4 +10,8 @@ public:
     virtual QString read(const QString& key, const QString& defaultValue) const = 0;
     // Replaces the key's value; it has reached permanent storage when this returns.
     virtual void write(const QString& key, const QString& value) = 0;
+
+    // What went wrong reading or keeping the values, in words for the user, the first time it is
+    // asked after a fault; "" otherwise, so a fault is told once however many writes fail.
+    virtual QString takeFault() { return {}; }
 };
