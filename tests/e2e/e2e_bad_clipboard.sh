@@ -25,7 +25,16 @@ stop_others() {
     OTHER_PID=""
     MANAGER_PID=""
 }
-trap 'stop_others; e2e_cleanup' EXIT
+on_exit() {
+    local status=$?
+    stop_others
+    if [ "$status" != 0 ] && [ -s "$E2E_TMP/app.log" ]; then
+        echo "program output:" >&2
+        cat "$E2E_TMP/app.log" >&2
+    fi
+    e2e_cleanup
+}
+trap on_exit EXIT
 
 # Reading the clipboard must never hang, whoever owns it.
 clipboard() {
