@@ -1,8 +1,10 @@
 // Saving 99,999 words onto a file system that is full or read only: one report, no "Done.",
 // the file already there as it was, nothing left behind, and the next save elsewhere works.
+// The settings file on a full file system keeps its old content and the session its values.
 // The file systems are small tmpfs mounts in a mount namespace of this test's own, so they
 // vanish with the process whatever happens; without the rights to make them the tests skip.
 #include "TestWindow.h"
+#include "app/QSettingsStore.h"
 #include "results/ResultsModel.h"
 #include "results/TextExportCommand.h"
 #include "shell/ErrorReport.h"
@@ -158,6 +160,34 @@ private Q_SLOTS:
         }
         QCOMPARE(contents(old), QByteArray("the old list\r\n"));
         checkSavesElsewhere(t);
+    }
+
+    void settingsOnAFullFileSystem() {
+        QTemporaryDir folder;
+        const SmallFileSystem disk(folder.filePath("settings"));
+        if (!disk.mounted()) QSKIP(qPrintable("cannot mount a tmpfs: " + disk.error()));
+        const QString ini = folder.filePath("settings/Quorvane.ini");
+        const QByteArray before = "[Tambrel]\nHow%20Many=250\n";
+        QVERIFY(writeBytes(ini, before));
+        // Fill every block that is left.
+        QFile filler(folder.filePath("settings/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+
+        QSettingsStore store(ini);
+        store.write("How Many", QString(5000, '7'));
+        QCOMPARE(store.read("How Many", "100"), QString(5000, '7'));
+        QCOMPARE(store.takeFault(), "Changes to the inputs cannot be saved in " +
+                                        QDir::toNativeSeparators(ini) +
+                                        " and will not be remembered.");
+        QCOMPARE(contents(ini), before);
+        const QStringList left =
+            QDir(folder.filePath("settings")).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(QSet<QString>(left.cbegin(), left.cend()),
+                 (QSet<QString>{"Quorvane.ini", "filler"}));
     }
 };
 
