@@ -201,6 +201,19 @@ private Q_SLOTS:
         checkWindowRecovers(t);
     }
 
+    void fileLockedByAnotherProgramIsReportedAtOnce() {
+        TestWindow t;
+        // Another program writing to the file holds it exclusively: no waiting, one report.
+        sqlite3* writer = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(t.databasePath()).constData(), &writer), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(writer, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+        t.click(t.window->PushButton1);
+        sqlite3_exec(writer, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(writer);
+        QCOMPARE(t.prompts.messageTexts(), QStringList{report("database is locked", 144)});
+        checkWindowRecovers(t);
+    }
+
     void missingAndEmptyWords() {
         TestWindow t;
         MainWindow& w = *t.window;
