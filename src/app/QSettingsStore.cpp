@@ -50,7 +50,7 @@ void QSettingsStore::keepDamagedFile() {
 }
 
 QString QSettingsStore::takeFault() {
-    // The status stays at the first fault, so it is told once.
+    // QSettings keeps the status of its first fault for good; the flag tells it only once.
     const QSettings::Status status = m_settings.status();
     if (m_faultTold || status == QSettings::NoError) return {};
     m_faultTold = true;
