@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
+#include "shell/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,11 +18,22 @@ namespace {
 
 using Group = QList<std::pair<QRadioButton*, QString>>;
 
+// Every input write goes through here. A store that cannot keep the inputs says so once, and
+// the inputs go on working meanwhile.
+void store(MainWindow& w, const QString& key, const QString& value) {
+    SettingsStore& settings = w.services().settings;
+    settings.write(key, value);
+    const QString fault = settings.takeFault();
+    if (!fault.isEmpty()) {
+        w.services().prompts.message(fault, MessageIcon::Exclamation, QStringLiteral("Tambrel"));
+    }
+}
+
 // A group is written whole, in its order, from the buttons' current states, so the store always
 // holds exactly one "True" per group after a selection.
-void writeGroup(SettingsStore& store, const Group& group) {
+void writeGroup(MainWindow& w, const Group& group) {
     for (const auto& [button, key] : group) {
-        store.write(key, settings_keys::fromBool(button->isChecked()));
+        store(w, key, settings_keys::fromBool(button->isChecked()));
     }
 }
 
@@ -30,20 +42,19 @@ void connectGroup(MainWindow& w, const Group& group) {
         // toggled(true) is a selection by click, by arrow key or by the program alike; the
         // button that loses the selection reports toggled(false) first and writes nothing.
         QObject::connect(member.first, &QRadioButton::toggled, &w, [&w, group](bool selected) {
-            if (selected) writeGroup(w.services().settings, group);
+            if (selected) writeGroup(w, group);
         });
     }
 }
 
 void connectText(MainWindow& w, QLineEdit* text, const QString& key) {
     QObject::connect(text, &QLineEdit::textChanged, &w,
-                     [&w, key](const QString& value) { w.services().settings.write(key, value); });
+                     [&w, key](const QString& value) { store(w, key, value); });
 }
 
 void connectCombo(MainWindow& w, QComboBox* combo, const QString& key) {
-    QObject::connect(combo, &QComboBox::currentIndexChanged, &w, [&w, key](int index) {
-        w.services().settings.write(key, settings_keys::fromInt(index));
-    });
+    QObject::connect(combo, &QComboBox::currentIndexChanged, &w,
+                     [&w, key](int index) { store(w, key, settings_keys::fromInt(index)); });
 }
 
 }  // namespace
@@ -54,9 +65,8 @@ void connect(MainWindow& w) {
     connectText(w, w.Text2, kLetterCount);
     connectText(w, w.Text3, kStartLetter);
     connectText(w, w.Text4, kEndLetter);
-    QObject::connect(w.Check1, &QCheckBox::toggled, &w, [&w](bool ticked) {
-        w.services().settings.write(kCheck1, fromInt(ticked ? 1 : 0));
-    });
+    QObject::connect(w.Check1, &QCheckBox::toggled, &w,
+                     [&w](bool ticked) { store(w, kCheck1, fromInt(ticked ? 1 : 0)); });
     connectGroup(w, {{w.Option1, kOption1}, {w.Option2, kOption2}});
     connectGroup(w, {{w.Option3, kOption3},
                      {w.Option4, kOption4},

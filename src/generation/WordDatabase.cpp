@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -76,13 +78,19 @@ QString WordDatabase::queryOfLength(const QString& lengthText) {
 
 void WordDatabase::open(const QString& path) {
     close();
-    if (!QFile::exists(path))
-        throw StepFailure(QStringLiteral("Could not find file '%1'.").arg(path));
+    // Only an ordinary file will do: opening a pipe put in its place would wait for ever.
+    if (!QFileInfo(path).isFile())
+        throw StepFailure(
+            QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)));
     sqlite3* db = nullptr;
     const QByteArray name = QFile::encodeName(path);
     const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = db ? messageOf(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        QString message = db ? messageOf(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        // SQLite names neither the file nor the reason (a permission, say); the user needs both.
+        message += QStringLiteral(" '%1'").arg(QDir::toNativeSeparators(path));
+        if (const int error = db ? sqlite3_system_errno(db) : 0)
+            message += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
         sqlite3_close(db);
         throw StepFailure(message);
     }
@@ -122,6 +130,9 @@ void WordDatabase::query(const QString& sql) {
     std::vector<QString> words;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        // A row without a word has nothing to list: it is left out, so the row count and the
+        // draws cover words only.
+        if (sqlite3_column_type(statement, wordColumn) == SQLITE_NULL) continue;
         const auto* value =
             reinterpret_cast<const char*>(sqlite3_column_text(statement, wordColumn));
         words.push_back(QString::fromUtf8(value, sqlite3_column_bytes(statement, wordColumn)));

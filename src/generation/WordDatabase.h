@@ -25,7 +25,7 @@ public:
     bool isOpen() const { return m_db != nullptr; }
 
     // Runs exactly one statement that may only read table `words` and call len(), and keeps
-    // the `word` column of every row.
+    // the `word` column of every row that holds one (a NULL is no word).
     void query(const QString& sql);
     bool hasResult() const { return m_hasResult; }
 
