@@ -11,7 +11,8 @@ kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 # The first start stored its inputs; a start that ends at once must not write any.
 rm -f "$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
 rm "$APP_DIR/dbWords.mdb"
-start_app
+# With the splash switched on: the database check comes first, so it never shows.
+E2E_SPLASH=1 start_app
 box=$(wait_window Tambrel) || fail "no message about the missing database"
 press_in "$box" Return
 status=$(wait_exit 10) || fail "program still running after OK"

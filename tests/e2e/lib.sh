@@ -22,7 +22,20 @@ fail() {
     exit 1
 }
 
+# The splash picture would hold every start for seconds: a start skips it, as a user who ticked
+# "Hide this at next startup" does, unless the suite sets E2E_SPLASH=1 to see it.
+skip_splash() {
+    local ini="$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
+    mkdir -p "${ini%/*}"
+    if ! grep -q '^\[Tambrel\]' "$ini" 2>/dev/null; then
+        printf '[Tambrel]\nShowAgain=1\n' >>"$ini"
+    elif ! sed -n '/^\[Tambrel\]/,/^\[/p' "$ini" | grep -q '^ShowAgain='; then
+        sed -i '/^\[Tambrel\]/a ShowAgain=1' "$ini"
+    fi
+}
+
 start_app() {
+    [ "${E2E_SPLASH:-0}" = 1 ] || skip_splash
     "$APP_DIR/tambrel" "$@" >"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
 }
