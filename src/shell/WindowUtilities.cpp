@@ -34,14 +34,22 @@ void applySkin(MainWindow& w) {
     if (!ordinaryFileExists(path)) return;
 
     const QColor face = QGuiApplication::palette().color(QPalette::Button);
-    paintBackground(w, face);
     // The controls placed on the window or in its frames; the inner parts of a compound
-    // control (a list's viewport, a combo box's pop-up) are not controls of their own.
-    const QList<QWidget*> widgets = w.findChildren<QWidget*>();
-    for (QWidget* control : widgets) {
-        QWidget* container = control->parentWidget();
-        const bool placed = container == &w || qobject_cast<QGroupBox*>(container);
-        if (placed && takesFaceColour(control)) paintBackground(*control, face);
+    // control (a list's header, a combo box's pop-up) are not controls of their own.
+    QList<QWidget*> controls;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        QWidget* container = widget->parentWidget();
+        if (container == &w || qobject_cast<QGroupBox*>(container)) controls.append(widget);
+    }
+    // The others keep their colour: a window colour handed down from the window or a frame
+    // would show through, in the list's header for one.
+    for (QWidget* control : controls) {
+        if (!takesFaceColour(control))
+            paintBackground(*control, control->palette().window().color());
+    }
+    paintBackground(w, face);
+    for (QWidget* control : controls) {
+        if (takesFaceColour(control)) paintBackground(*control, face);
     }
 
     SkinFramework& skin = w.SkinFramework1;
