@@ -1,6 +1,8 @@
 #include "shell/CursorFile.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <cstdint>
@@ -160,7 +162,12 @@ std::optional<Cursor> read(const QByteArray& bytes) {
     const QByteArray data = bytes.mid(entry->offset, entry->size);
     QImage image;
     if (data.startsWith("\x89PNG\r\n\x1a\n")) {
-        image = QImage::fromData(data, "PNG");
+        QBuffer buffer;
+        buffer.setData(data);
+        QImageReader reader(&buffer, "PNG");
+        const QSize size = reader.size();
+        if (size.width() > kLargestSide || size.height() > kLargestSide) return std::nullopt;
+        image = reader.read();
         if (image.isNull()) return std::nullopt;
         image = image.convertToFormat(QImage::Format_ARGB32);
     } else {
