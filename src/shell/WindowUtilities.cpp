@@ -44,8 +44,9 @@ void applySkin(MainWindow& w) {
     // The others keep their colour: a window colour handed down from the window or a frame
     // would show through, in the list's header for one.
     for (QWidget* control : controls) {
-        if (!takesFaceColour(control))
+        if (!takesFaceColour(control)) {
             paintBackground(*control, control->palette().window().color());
+        }
     }
     paintBackground(w, face);
     for (QWidget* control : controls) {
