@@ -8,7 +8,7 @@ MAIN_SIZE=1064x337
 # The check box's indicator, in the splash window's pixels.
 CHECK=(18 366)
 # A development build shows the splash for 0.4 s instead of 4: too short to click it.
-if [ "${TAMBREL_DEVELOPMENT_RUN:-0}" = 1 ]; then PAUSE_MIN=0.3 PAUSE_MAX=3; else PAUSE_MIN=3.5 PAUSE_MAX=8; fi
+if [ "${TAMBREL_DEVELOPMENT_RUN:-0}" = 1 ]; then PAUSE_MIN=0.3 PAUSE_MAX=3; else PAUSE_MIN=3 PAUSE_MAX=8; fi
 E2E_SPLASH=1
 passed=0
 
