@@ -18,7 +18,9 @@ bool FieldLeaveChecks::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut || m_refusing) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-    auto* field = static_cast<QLineEdit*>(watched);
+    // A field being destroyed loses the focus too, when it is no longer a text box.
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field) return false;
     // Queued on this object, so a check still waiting when the window goes is dropped with it.
     QMetaObject::invokeMethod(
         this, [this, field] { check(field); }, Qt::QueuedConnection);

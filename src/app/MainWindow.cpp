@@ -5,6 +5,8 @@
 #include "app/TypingLimit.h"
 #include "results/ResultsModel.h"
 #include "results/ResultsView.h"
+#include "shell/PointerFeedback.h"
+#include "shell/Splash.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -45,9 +47,16 @@ Button* captioned(QWidget* inside, const QString& caption, int l, int t, int w, 
     return button;
 }
 
+// Option buttons and the check box have a background of their own, white as designed (or the
+// skin's colour); the toolkit would otherwise fill them with its button colour.
+void ownBackground(QAbstractButton* button) {
+    button->setBackgroundRole(QPalette::Window);
+    button->setAutoFillBackground(true);
+}
+
 QRadioButton* option(QWidget* inside, const QString& caption, int l, int t, int w, int h) {
     auto* button = captioned<QRadioButton>(inside, caption, l, t, w, h);
-    button->setAutoFillBackground(true);
+    ownBackground(button);
     return button;
 }
 
@@ -69,6 +78,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     setTabOrder();
     connectCommands();
     input_handlers::connect(*this);
+    pointer_feedback::install(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -101,7 +111,7 @@ void MainWindow::buildControls() {
     Combo3 = place<QComboBox>(Frame2, 3840, 1310, 1215, 345);
     Check1 = captioned<QCheckBox>(Frame2, QStringLiteral("First letter should be upper case"), 240,
                                   1700, 3255, 255);
-    Check1->setAutoFillBackground(true);
+    ownBackground(Check1);
     for (QLineEdit* single : {Text3, Text4}) {
         TypingLimit::install(single, 1);
         single->setAlignment(Qt::AlignCenter);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "shell/Promotion.h"
+#include "shell/SkinFramework.h"
+
 #include <QCursor>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class Clipboard;
 class QButtonGroup;
@@ -18,6 +23,7 @@ class RandomSource;
 class ResultsModel;
 class ResultsView;
 class SettingsStore;
+class Splash;
 
 // What the window reaches in the outside world; tests hand in doubles.
 struct Services {
@@ -25,6 +31,8 @@ struct Services {
     SettingsStore& settings;
     RandomSource& random;
     Clipboard& clipboard;
+    // Opens the home page at the one start in a hundred; without one nothing ever opens.
+    promotion::PageOpener openPage = {};
 };
 
 // The main window: every input of a run, the results list, the five command buttons and the
@@ -86,6 +94,10 @@ public:
     ResultsView* ListView1;
     ResultsModel* results;
     QProgressBar* ProgressBar1;
+    // The window's skin engine, used once at start-up when a skin is there.
+    SkinFramework SkinFramework1;
+    // The start-up picture; it stays hidden after its pause until the program ends.
+    std::unique_ptr<Splash> splash;
 
 Q_SIGNALS:
     // Emitted when the window closes; the program ends.

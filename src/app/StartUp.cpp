@@ -6,12 +6,12 @@
 #include "results/ResultsModel.h"
 #include "results/ResultsView.h"
 #include "shell/AppFolder.h"
+#include "shell/CursorFile.h"
 #include "shell/Prompts.h"
 #include "shell/Splash.h"
 #include "shell/WindowUtilities.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLineEdit>
@@ -19,24 +19,22 @@
 
 namespace {
 
-// Only an ordinary, visible file counts; a hidden one is as good as absent.
-bool databasePresent(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
-}
-
+// The pointer keeps its own hotspot, so a click lands where the finger points.
 void loadHandPointer(MainWindow& w) {
     const QString path = app_folder::file(QStringLiteral("HAND-M.CUR"));
     if (!fileExists(path)) return;
-    const QPixmap image(path);
-    if (!image.isNull()) w.setCustomPointer(QCursor(image));
+    const std::optional<cursor_file::Cursor> hand = cursor_file::load(path);
+    if (!hand) return;
+    w.setCustomPointer(
+        QCursor(QPixmap::fromImage(hand->image), hand->hotspot.x(), hand->hotspot.y()));
 }
 
 }  // namespace
 
 bool formLoad(MainWindow& w) {
     const QString database = app_folder::file(QStringLiteral("dbWords.mdb"));
-    if (!databasePresent(database)) {
+    // Only an ordinary, visible file counts; a hidden one is as good as absent.
+    if (!ordinaryFileExists(database)) {
         w.services().prompts.message(
             QDir::toNativeSeparators(database) + QStringLiteral(" not found."),
             MessageIcon::Exclamation, QStringLiteral("Tambrel"));
@@ -45,8 +43,9 @@ bool formLoad(MainWindow& w) {
     applySkin(w);
     centerForm(w);
     loadHandPointer(w);
-    seedRandomAndPromote(w.services().random);
-    splashShow(w.services().settings);
+    seedRandomAndPromote(w.services().random, w.services().openPage);
+    w.splash = std::make_unique<Splash>(w.services().settings);
+    w.splash->splashShow();
     w.setWindowTitle(QStringLiteral("Tambrel"));
     w.setWindowIcon(QIcon(app_folder::file(QStringLiteral("tambrel.png"))));
     w.results->setColumns({QStringLiteral("Generated Words")});

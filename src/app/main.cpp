@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     QtPrompts prompts;
     QSettingsStore settings;
     SystemClipboard clipboard;
-    MainWindow window({prompts, settings, RandomSource::program(), clipboard});
+    MainWindow window(
+        {prompts, settings, RandomSource::program(), clipboard, promotion::openOnDesktop});
     prompts.setParent(&window);
     if (!formLoad(window)) return 0;
 

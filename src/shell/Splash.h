@@ -1,7 +1,46 @@
 #pragma once
 
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
 class SettingsStore;
 
-// Shows the splash picture for its pause and hides it again; returns at once when the user
-// has hidden it for good or no picture is there.
-void splashShow(SettingsStore& settings);
+// The start-up picture: the first file of the "Splash" folder in a borderless, framed window
+// with a check box that hides it for all later starts. It is shown once per start, for a
+// pause, then hidden; it stays hidden until the program ends.
+class Splash : public QWidget {
+    Q_OBJECT
+
+public:
+    // Waits the given seconds while pending events run, so the picture repaints and the check
+    // box takes clicks. Tests hand in one that does not wait.
+    using Pause = std::function<void(double seconds)>;
+
+    explicit Splash(SettingsStore& settings, Pause pause = waitSeconds);
+    ~Splash() override;
+
+    // Returns after the picture has been shown for its pause and hidden again, or at once when
+    // the user hid the splash for good, the folder has no picture, or the picture cannot be
+    // read.
+    void splashShow();
+
+    // The pause of a real start: sleeps between checks of a steady clock, so it ends after the
+    // requested time whatever the time of day or a change of the system clock does.
+    static void waitSeconds(double seconds);
+
+    QLabel* Image1;
+    QCheckBox* Check1;
+
+private:
+    class FrameLines;
+
+    bool loadPicture(const QString& path);
+
+    SettingsStore& m_settings;
+    Pause m_pause;
+    FrameLines* m_lines;
+};

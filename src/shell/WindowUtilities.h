@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "shell/FileLookup.h"
+#include "shell/Promotion.h"
 
 class MainWindow;
 class QWidget;
@@ -8,17 +9,16 @@ class RandomSource;
 
 // Small shared routines of the start-up and the splash.
 
-// Button-face colours and the skin "x/o.cjs" from the application folder, when present.
+// With the skin "x/o.cjs" in the application folder as an ordinary file, the window and its
+// frames, option buttons and check box take the button-face colour, and the window's skin
+// engine lays the skin over it. Without it the window keeps its white design.
 void applySkin(MainWindow& window);
 
-// Centres the window on the primary screen.
+// Centres the window on the whole primary screen; see centring::centredEdge.
 void centerForm(QWidget& window);
 
-// True when the path names an existing file; never fails.
-bool fileExists(const QString& path);
-
-// True in development builds: the splash is then shown briefly.
+// True in development (debug) builds: the splash is then shown briefly.
 bool isDevelopmentRun();
 
-// Seeds the program's generator from the clock, then the start-up promotion draw.
-void seedRandomAndPromote(RandomSource& random);
+// Seeds the program's generator from the clock, then takes the promotion's one draw.
+void seedRandomAndPromote(RandomSource& random, const promotion::PageOpener& open);

@@ -43,7 +43,8 @@ wait_exit 10 || fail "program still running after its window was closed"
 passed=$((passed + 1))
 
 # Without the word database: the message names the missing file, OK ends the program, and a
-# start that ends at once stores no settings.
+# start that ends at once stores no settings. The check comes before the splash, which a start
+# without a store would otherwise show.
 rm -f "$INI" "$APP_DIR/dbWords.mdb"
 start_app_as_is
 expect_box Tambrel "$APP_DIR/dbWords.mdb not found."

@@ -46,16 +46,19 @@ wait_for() {
 
 # ---- Start and end ------------------------------------------------------------------------
 
-# The splash screen holds every start up for four seconds; a settings store that says it was
-# hidden lets the suites start at once. A store left by an earlier start is not touched.
+# The splash picture would hold every start for seconds: a start skips it, as a user who ticked
+# "Hide this at next startup" does, unless the suite sets E2E_SPLASH=1 to see it.
 e2e_hide_splash() {
-    [ -e "$INI" ] && return 0
     mkdir -p "$(dirname "$INI")"
-    printf '[Tambrel]\nShowAgain=1\n' >"$INI"
+    if ! grep -q '^\[Tambrel\]' "$INI" 2>/dev/null; then
+        printf '[Tambrel]\nShowAgain=1\n' >>"$INI"
+    elif ! sed -n '/^\[Tambrel\]/,/^\[/p' "$INI" | grep -q '^ShowAgain='; then
+        sed -i '/^\[Tambrel\]/a ShowAgain=1' "$INI"
+    fi
 }
 
 start_app() {
-    e2e_hide_splash
+    [ "${E2E_SPLASH:-0}" = 1 ] || e2e_hide_splash
     start_app_as_is "$@"
 }
 

@@ -15,7 +15,8 @@ TestWindow::TestWindow(const QStringList& words, bool load) {
     // Tests never wait for the splash picture.
     settings.values.insert(QStringLiteral("ShowAgain"), QStringLiteral("1"));
     window = std::make_unique<MainWindow>(
-        Services{prompts, settings, RandomSource::program(), clipboard});
+        Services{prompts, settings, RandomSource::program(), clipboard,
+                 [this](const QUrl& page) { openedPages.append(page); }});
     if (load) loaded = formLoad(*window);
     // The start-up seeds from the clock; tests want the same draws every time.
     RandomSource::program().seed(12345);

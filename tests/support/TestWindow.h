@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 
@@ -28,6 +29,8 @@ struct TestWindow {
     ScriptedPrompts prompts;
     MemorySettings settings;
     FakeClipboard clipboard;
+    // Pages the start-up promotion asked to open; none ever opens for real.
+    QList<QUrl> openedPages;
     std::unique_ptr<MainWindow> window;
     bool loaded = false;
 };
