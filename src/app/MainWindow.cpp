@@ -12,12 +12,16 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtMath>
 
 namespace {
 
@@ -58,6 +62,22 @@ QRadioButton* option(QWidget* inside, const QString& caption, int l, int t, int 
     auto* button = captioned<QRadioButton>(inside, caption, l, t, w, h);
     ownBackground(button);
     return button;
+}
+
+// Arial here draws wider than the face the layout was drawn for, which pushed the end of
+// "letter must be a" under the letter's combo box. The box moves right by what the caption
+// overflows (a few pixels, into empty frame), so the line still reads as one sentence. Measured
+// as drawn, with the skin's style in force.
+void fitAfter(const QRadioButton* option, QWidget* next) {
+    QStyleOptionButton look;
+    look.initFrom(option);
+    look.text = option->text();
+    const QRect text =
+        option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option);
+    constexpr int kGap = 4;
+    const int end = option->x() + text.left() +
+                    qCeil(QFontMetricsF(option->font()).horizontalAdvance(option->text())) + kGap;
+    if (end > next->x()) next->move(end, next->y());
 }
 
 }  // namespace
@@ -208,6 +228,11 @@ void MainWindow::setOptionSelected(QRadioButton* option, bool selected) {
     if (group) group->setExclusive(false);
     option->setChecked(false);
     if (group) group->setExclusive(true);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    fitAfter(Option5, Combo3);
+    QWidget::showEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
