@@ -18,7 +18,8 @@ bool FieldLeaveChecks::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut || m_refusing) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-    // A field being destroyed loses the focus too, when it is no longer a text box.
+    // A field that is being destroyed reports its focus loss from ~QWidget, when it is a
+    // QLineEdit no longer; it has nothing left to check.
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (!field) return false;
     // Queued on this object, so a check still waiting when the window goes is dropped with it.

@@ -5,6 +5,8 @@
 #include <cmath>
 
 LetterPosition LetterPosition::number(double value) {
+    // NaN names no letter; it would otherwise slip past every comparison in in().
+    if (std::isnan(value)) return LetterPosition(false, 0);
     // nearbyint rounds in the default mode, halves to even.
     return LetterPosition(false, std::nearbyint(value));
 }

@@ -7,7 +7,8 @@
 class LetterPosition {
 public:
     static LetterPosition last() { return LetterPosition(true, 0); }
-    // Fractions are rounded to the nearest whole number, halves to the even neighbour.
+    // Fractions are rounded to the nearest whole number, halves to the even neighbour; NaN
+    // counts as 0.
     static LetterPosition number(double value);
 
     // The choice of the letter-position list other than "x": "last", or the number its text

@@ -187,6 +187,22 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(t.prompts.messages.size(), 0);
     }
+
+    void destroyingTheWindowChecksNothing() {
+        // The platform may activate a window after it was closed; a field that then holds the
+        // focus loses it while it is being destroyed, when it is no longer a line edit. The
+        // check must neither treat it as one nor speak.
+        TestWindow t;
+        MainWindow& w = *t.window;
+        w.show();
+        w.close();
+        QCoreApplication::processEvents();
+        w.Text1->setText(QStringLiteral("abc"));
+        w.Text1->setFocus(Qt::OtherFocusReason);
+        t.window.reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(t.prompts.messages.size(), 0);
+    }
 };
 
 QTEST_MAIN(TestFieldLeaveChecks)

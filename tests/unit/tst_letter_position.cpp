@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
+
 class TestLetterPosition : public QObject {
     Q_OBJECT
 
@@ -68,6 +70,14 @@ private Q_SLOTS:
         QCOMPARE(LetterPosition::number(1).in(0), 0);
         QCOMPARE(LetterPosition::number(0).in(5), 0);
         QCOMPARE(LetterPosition::number(-7).in(5), 0);
+    }
+
+    void notANumberNamesNoLetter() {
+        // Was converted to a whole number unchecked, which is undefined for NaN.
+        const LetterPosition position = LetterPosition::number(std::nan(""));
+        QCOMPARE(position.in(5), 0);
+        QCOMPARE(position.in(0), 0);
+        QCOMPARE(position, LetterPosition::number(0));
     }
 };
 

@@ -37,11 +37,23 @@ private Q_SLOTS:
                                        << " Ab";
         QTest::newRow("digit first") << "4x4"
                                      << "4x4";
+        // Beyond the first plane: Deseret small letters have capitals too.
+        QTest::newRow("surrogate pairs") << QString::fromUtf8(
+                                                "\xf0\x90\x90\xa8\xf0\x90\x90\x80 "
+                                                "\xf0\x90\x90\xa8")
+                                         << QString::fromUtf8(
+                                                "\xf0\x90\x90\x80\xf0\x90\x90\xa8 "
+                                                "\xf0\x90\x90\x80");
+        // The dotted capital I has no one-character lower case; it stays as it is rather than
+        // grow a combining dot, so the word keeps its length.
+        QTest::newRow("dotted capital I") << QString::fromUtf8("\xc4\xb0STANBUL x\xc4\xb0")
+                                          << QString::fromUtf8("\xc4\xb0stanbul X\xc4\xb0");
     }
     void properCase() {
         QFETCH(QString, word);
         QFETCH(QString, expected);
         QCOMPARE(::properCase(word), expected);
+        QCOMPARE(::properCase(word).size(), word.size());
     }
 };
 
