@@ -6,12 +6,12 @@
 // byte 0xFF (see FuzzInput). Control byte 0: the number of columns (0-4); byte 1: which event
 // happens during the copy's walk (none, a row removed, the list cleared, the window closing, a
 // column added, a row appended); byte 2: at which yield; bytes 3 on: one tick bit per row.
+#include "FakeClipboard.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "results/ClipboardText.h"
 #include "results/CopyListToClipboard.h"
 #include "results/ResultsModel.h"
-#include "shell/Clipboard.h"
 #include "shell/StepFailure.h"
 
 #include <QString>
@@ -23,20 +23,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingClipboard : public Clipboard {
-public:
-    void clear() override {
-        text.clear();
-        calls.append(QStringLiteral("clear"));
-    }
-    void setText(const QString& newText) override {
-        text = newText;
-        calls.append(QStringLiteral("setText"));
-    }
-    QString text = QStringLiteral("from before");
-    QStringList calls;
-};
 
 QString reference(const ResultsModel& list) {
     const int columns = list.columnCount();
@@ -123,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The whole copy, with nothing changed under it, puts exactly that text on the clipboard.
     {
-        RecordingClipboard clipboard;
+        FakeClipboard clipboard;
         const bool done = copyListToClipboard(list, clipboard, [] { return true; });
         FUZZ_CHECK(done);
         if (list.count() == 0) {
@@ -139,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int when = input.byte(0, 2);
     int yields = 0;
     bool changed = false;
-    RecordingClipboard clipboard;
+    FakeClipboard clipboard;
     const auto yield = [&] {
         if (yields++ != when || event == Event::None) return true;
         changed = true;

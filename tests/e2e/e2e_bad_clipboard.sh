@@ -52,9 +52,8 @@ other_takes_clipboard() {
     fail "the other client did not get the clipboard"
 }
 
-# X requests with no command-line tool: closing a window as a window manager would
-# (WM_DELETE_WINDOW), and a clipboard manager that takes the hand-over selection and never
-# answers. Needs python3 and libX11.
+# An X request with no command-line tool: a clipboard manager that takes the hand-over
+# selection and never answers. Needs python3 and libX11.
 X11_PY=$(cat <<'EOF'
 import ctypes, sys, time
 x = ctypes.CDLL("libX11.so.6")
@@ -71,32 +70,11 @@ x.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong
 x.XGetSelectionOwner.restype = ctypes.c_ulong
 x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x.XFlush.argtypes = [ctypes.c_void_p]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                         ctypes.c_void_p]
 d = x.XOpenDisplay(None)
 if not d:
     sys.exit(2)
 
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5)]
-
-class Event(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-if sys.argv[1] == "close":
-    window = int(sys.argv[2])
-    event = Event()
-    event.xclient.type = 33  # ClientMessage
-    event.xclient.window = window
-    event.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
-    event.xclient.format = 32
-    event.xclient.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-    x.XSendEvent(d, window, 0, 0, ctypes.byref(event))
-    x.XFlush(d)
-elif sys.argv[1] == "silent-manager":
+if sys.argv[1] == "silent-manager":
     manager = x.XInternAtom(d, b"CLIPBOARD_MANAGER", 0)
     window = x.XCreateSimpleWindow(d, x.XDefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0)
     x.XSetSelectionOwner(d, manager, window, 0)
@@ -108,9 +86,6 @@ elif sys.argv[1] == "silent-manager":
         time.sleep(60)
 EOF
 )
-x11() {
-    python3 -c "$X11_PY" "$@"
-}
 
 # Clicks "Copy Results To Clipboard" and closes the message it shows.
 copy_and_dismiss() {
@@ -130,23 +105,6 @@ copy_and_dismiss() {
         sleep 0.1
     done
     fail "the message stayed open"
-}
-
-# Waits up to $1 s for the program to end and keeps its exit status in EXIT_STATUS. Run in
-# this shell, not in a command substitution: a subshell cannot collect the status of a child
-# of its parent.
-await_exit() {
-    EXIT_STATUS=""
-    for _ in $(seq 1 $(($1 * 10))); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            EXIT_STATUS=0
-            wait "$APP_PID" 2>/dev/null || EXIT_STATUS=$?
-            APP_PID=""
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
 }
 
 # Starts the program, lists three rows and ticks the first.
@@ -198,8 +156,8 @@ fi
 
 # Ending after a copy: the program ends at once, and the clipboard is left without an owner
 # rather than a dead one.
-x11 close "$main" || fail "cannot send the window its close request (python3, libX11)"
-await_exit 10 || fail "the program did not end after its window was closed"
+close_window "$main" || fail "cannot send the window its close request (python3, libX11)"
+wait_exit 10 || fail "the program did not end after its window was closed"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after a copy"
 [ -z "$(clipboard)" ] || fail "the clipboard kept an owner after the program ended"
 passed=$((passed + 1))
@@ -216,8 +174,8 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 grep -q ready "$E2E_TMP/manager.log" || fail "the silent clipboard manager did not start"
-x11 close "$main"
-await_exit 30 || fail "the program hangs at its end waiting for the clipboard manager"
+close_window "$main"
+wait_exit 30 || fail "the program hangs at its end waiting for the clipboard manager"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS with a silent clipboard manager"
 stop_others
 passed=$((passed + 1))
