@@ -7,18 +7,12 @@ source "$E2E_LIB"
 passed=0
 skipped=0
 
-INI="$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
 DB="$APP_DIR/dbWords.mdb"
 rm "$DB"
 sqlite3 "$DB" "CREATE TABLE words (word TEXT); INSERT INTO words VALUES ('apple');"
 GOOD_DB="$E2E_TMP/good.mdb"
 cp "$DB" "$GOOD_DB"
 mkdir -p "$XDG_CONFIG_HOME/Quorvane"
-
-count_field=(268 118)  # Text1
-start_button=(268 315) # PushButton1
-copy_button=(928 246)  # PushButton3
-first_tick=(546 35)    # check box of the first row of the results list
 
 on_exit() {
     local status=$?
@@ -63,65 +57,31 @@ stop_app() {
     APP_PID=""
 }
 
-# Ids of the program's visible message boxes titled $1 (dialogs, not its main window).
-dialogs_titled() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && echo "$id"
-    done
-    return 0
-}
-
-# Prints the id of the one message box titled $1, waiting up to $2 s.
-wait_dialog() {
-    local id
-    for _ in $(seq 1 $((${2:-20} * 10))); do
-        id=$(dialogs_titled "$1" | head -n 1)
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
 # Closes the message box $1 with OK; then no other box titled $2 may come within 2 s.
 dismiss_only_box() {
-    press_in "$1" Return
+    dismiss_box "$1"
     for _ in $(seq 1 20); do
-        [ -z "$(dialogs_titled "$2")" ] || fail "a second '$2' box after the first"
+        [ -z "$(boxes_titled "$2")" ] || fail "a second '$2' box after the first"
         sleep 0.1
     done
-}
-
-# Prints the id of the main window (its size is fixed), waiting up to 20 s.
-wait_main() {
-    local id
-    for _ in $(seq 1 200); do
-        for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Tambrel$' 2>/dev/null); do
-            xdotool getwindowgeometry "$id" | grep -q "Geometry: 1064x337" && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
 }
 
 run_three_words() {
-    click_in "$main" "${count_field[@]}"
-    press_in "$main" ctrl+a
-    type_in "$main" 3
-    click_in "$main" "${start_button[@]}"
+    fill_field "$main" Text1 3
+    click_control "$main" PushButton1
 }
 
 # A good word file again: a run lists its rows, and the first one ticked reaches the clipboard.
 check_next_run_works() {
     cp "$GOOD_DB" "$DB"
     chmod 644 "$DB"
-    click_in "$main" "${start_button[@]}"
+    click_control "$main" PushButton1
     sleep 1
-    [ -z "$(dialogs_titled 'Application Error')" ] || fail "$1: the run on a good file failed"
-    click_in "$main" "${first_tick[@]}"
-    click_in "$main" "${copy_button[@]}"
+    [ -z "$(boxes_titled 'Application Error')" ] || fail "$1: the run on a good file failed"
+    tick_row "$main" 1
+    click_control "$main" PushButton3
     local box
-    box=$(wait_dialog Tambrel) || fail "$1: no message after copying"
+    box=$(wait_box Tambrel) || fail "$1: no message after copying"
     press_in "$box" Return
     local copied
     copied=$(timeout 10 xclip -o -selection clipboard | od -An -tx1 | tr -d ' \n')
@@ -134,7 +94,7 @@ printf 'These are not the words you are looking for.\n%.0s' $(seq 1 100) >"$DB"
 start_app
 main=$(wait_main) || fail "no main window"
 run_three_words
-box=$(wait_dialog 'Application Error') || fail "no report for a word file that is not a database"
+box=$(wait_box 'Application Error') || fail "no report for a word file that is not a database"
 dismiss_only_box "$box" 'Application Error'
 check_next_run_works "after a file that is not a database"
 stop_app
@@ -147,13 +107,13 @@ printf 'How%%20Many=250\nthis line is junk\n[broken\n' >>"$INI"
 head -c 2000 /dev/urandom >>"$INI"
 cp "$INI" "$E2E_TMP/damaged.ini"
 start_app
-box=$(wait_dialog Tambrel) || fail "no message about the damaged settings file"
+box=$(wait_box Tambrel) || fail "no message about the damaged settings file"
 dismiss_only_box "$box" Tambrel
 main=$(wait_main) || fail "no main window after the settings message"
 press_in "$main" End
 type_in "$main" 1
 sleep 1
-[ -z "$(dialogs_titled Tambrel)" ] || fail "typing brought another settings message"
+[ -z "$(boxes_titled Tambrel)" ] || fail "typing brought another settings message"
 cmp -s "$INI.bad" "$E2E_TMP/damaged.ini" || fail "the damaged settings file was not kept"
 grep -qx 'How%20Many=2501' "$INI" || fail "the typed count is not in the settings: $(cat -v "$INI")"
 grep -qx 'ShowAgain=1' "$INI" || fail "a good value of the damaged file was lost"
@@ -173,7 +133,7 @@ chmod 000 "$DB"
 start_as_nobody
 main=$(wait_main) || fail "no main window as nobody"
 run_three_words
-box=$(wait_dialog 'Application Error') || fail "no report for an unreadable word file"
+box=$(wait_box 'Application Error') || fail "no report for an unreadable word file"
 dismiss_only_box "$box" 'Application Error'
 check_next_run_works "after an unreadable word file"
 stop_app
@@ -186,16 +146,16 @@ chown root:root "$INI"
 chmod 444 "$INI"
 cp "$INI" "$E2E_TMP/readonly.ini"
 start_as_nobody
-box=$(wait_dialog Tambrel) || fail "no message about the read-only settings file"
+box=$(wait_box Tambrel) || fail "no message about the read-only settings file"
 dismiss_only_box "$box" Tambrel
 main=$(wait_main) || fail "no main window after the settings message"
 press_in "$main" End
 type_in "$main" 17
 sleep 1
-[ -z "$(dialogs_titled Tambrel)" ] || fail "typing brought another settings message"
+[ -z "$(boxes_titled Tambrel)" ] || fail "typing brought another settings message"
 run_three_words
 sleep 1
-[ -z "$(dialogs_titled 'Application Error')" ] || fail "a run failed with read-only settings"
+[ -z "$(boxes_titled 'Application Error')" ] || fail "a run failed with read-only settings"
 stop_app
 cmp -s "$INI" "$E2E_TMP/readonly.ini" || fail "the read-only settings file changed"
 [ "$(ls -A "$XDG_CONFIG_HOME/Quorvane")" = Quorvane.ini ] ||
@@ -205,12 +165,12 @@ passed=$((passed + 1))
 # An unreadable settings file: one message, and the file stays as it was.
 chmod 000 "$INI"
 start_as_nobody
-box=$(wait_dialog Tambrel 30) || fail "no message about the unreadable settings file"
+box=$(wait_box Tambrel 30) || fail "no message about the unreadable settings file"
 dismiss_only_box "$box" Tambrel
 main=$(wait_main) || fail "no main window after the settings message"
 type_in "$main" 5
 sleep 1
-[ -z "$(dialogs_titled Tambrel)" ] || fail "typing brought another settings message"
+[ -z "$(boxes_titled Tambrel)" ] || fail "typing brought another settings message"
 stop_app
 chmod 644 "$INI"
 cmp -s "$INI" "$E2E_TMP/readonly.ini" || fail "the unreadable settings file changed"

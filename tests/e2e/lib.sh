@@ -80,15 +80,26 @@ wait_window() {
     return 1
 }
 
-# The ids of the program's visible windows titled $1 (any title when $1 is empty), other than
-# the main window: message boxes carry the application title too.
+# The ids of the program's visible dialogs titled $1 (message boxes, questions, the save
+# dialog) or, when $1 is empty, of all its visible windows but the main window (a drop-down
+# list is a window of its own). The splash carries the application title too but is no dialog.
 MAIN_SIZE=1064x337
 boxes_titled() {
-    local id pattern="^$1\$"
-    [ -n "$1" ] || pattern=''
-    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name "$pattern" 2>/dev/null); do
-        is_main "$id" || echo "$id"
+    local id
+    if [ -z "$1" ]; then
+        for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '' 2>/dev/null); do
+            is_main "$id" || echo "$id"
+        done
+        return 0
+    fi
+    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null); do
+        is_dialog "$id" && echo "$id"
     done
+    return 0
+}
+
+is_dialog() {
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG
 }
 
 # Whether window $1 has the main window's fixed size.
