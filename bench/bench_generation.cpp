@@ -62,16 +62,6 @@ double medianMs(int repeats, F&& f) {
     return median(times);
 }
 
-double rssMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
-
 void summarizeCore() {
     printSummary("query_load_full",
                  medianMs(21,
@@ -128,7 +118,7 @@ void summarizeWindow() {
     }
     printSummary("gui_run_99999_median", median(runs), "s");
     printSummary("gui_click_latency_max", worstGapMs, "ms");
-    printSummary("rss_after_99999", rssMb(), "MB");
+    printSummary("rss_after_99999", memoryMb("VmRSS:"), "MB");
 }
 
 void summarizeStartUp() {

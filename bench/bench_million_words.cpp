@@ -42,16 +42,6 @@ void BM_QueryLoadMillion(benchmark::State& state) {
 }
 BENCHMARK(BM_QueryLoadMillion)->Unit(benchmark::kMillisecond);
 
-double rssMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
-
 // Median seconds of a whole click on "Start Generating" for `count` words.
 double runSeconds(TestWindow& t, int count) {
     MainWindow& w = *t.window;
@@ -83,7 +73,7 @@ void summarizeWindow() {
     w.Combo2->setCurrentIndex(5);  // "last"
     w.Combo3->setCurrentIndex(0);  // "[vowel]"
     printSummary("million_run_100_last_vowel", runSeconds(t, 100), "s");
-    printSummary("million_peak_rss", rssMb(), "MB");
+    printSummary("million_peak_rss", memoryMb("VmHWM:"), "MB");
 }
 
 }  // namespace
