@@ -69,7 +69,7 @@ private Q_SLOTS:
         QTest::newRow("start b: Banana") << "Banana" << first << "b"
                                          << "1" << passes;
         QTest::newRow("start e: élan") << "élan" << first << "e"
-                                           << "1" << fails;
+                                       << "1" << fails;
         QTest::newRow("start É: élan") << "élan" << first << "É"
                                        << "1" << passes;
         QTest::newRow("start empty: apple") << "apple" << first << ""
