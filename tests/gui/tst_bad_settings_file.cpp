@@ -3,6 +3,7 @@
 #include "AsNobody.h"
 #include "FakeClipboard.h"
 #include "ScriptedPrompts.h"
+#include "TestFiles.h"
 #include "TestWordDb.h"
 #include "app/MainWindow.h"
 #include "app/QSettingsStore.h"
@@ -23,17 +24,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A start of the real window on a real settings file in a temporary folder.
 struct Start {

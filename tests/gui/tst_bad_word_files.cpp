@@ -2,6 +2,7 @@
 // either works or ends with one report, leaves the window at rest and the file as it was, and
 // the next run on a good file works again.
 #include "AsNobody.h"
+#include "TestFiles.h"
 #include "TestWindow.h"
 #include "TestWordDb.h"
 #include "app/GenerationCommand.h"
@@ -28,16 +29,10 @@ QString report(const QString& description, int line) {
     return error_report::text(description, GenerationCommand::kLocation, line);
 }
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
+// A fresh file of these bytes in place of whatever was there.
+bool replaceWith(const QString& path, const QByteArray& bytes) {
     QFile::remove(path);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return writeBytes(path, bytes);
 }
 
 // A fresh SQLite file made by these statements.
@@ -149,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(path));
         switch (Damage(damage)) {
             case Damage::Bytes:
-                QVERIFY(writeBytes(path, bytes));
+                QVERIFY(replaceWith(path, bytes));
                 break;
             case Damage::Sql:
                 QVERIFY(writeSql(path, bytes.constData()));

@@ -3,6 +3,7 @@
 // The settings file on a full file system keeps its old content and the session its values.
 // The file systems are small tmpfs mounts in a mount namespace of this test's own, so they
 // vanish with the process whatever happens; without the rights to make them the tests skip.
+#include "TestFiles.h"
 #include "TestWindow.h"
 #include "app/QSettingsStore.h"
 #include "results/ResultsModel.h"
@@ -26,17 +27,6 @@ namespace {
 
 // Why this process cannot mount file systems of its own; "" when it can.
 QString g_noMounts;
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A 64 KiB tmpfs on a fresh folder, unmounted when it goes out of scope.
 class SmallFileSystem {

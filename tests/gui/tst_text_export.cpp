@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestWindow.h"
 #include "results/ResultsModel.h"
 #include "results/TextExportCommand.h"
@@ -18,12 +19,6 @@ namespace {
 
 const QString kSaveDialog = "Save|Text Files (*.txt);;All Files (*.*)";
 const QString kSeparatorQuestion = "Enter x: |Input X";
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -1,6 +1,7 @@
 // The settings file damaged, unreadable or unwritable: the store never crashes, never loses
 // what the file held, keeps the values written in this session, and tells the fault once.
 #include "AsNobody.h"
+#include "TestFiles.h"
 #include "app/QSettingsStore.h"
 
 #include <QDir>
@@ -11,17 +12,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray noise(int size, quint32 seed) {
     QByteArray bytes(size, Qt::Uninitialized);
