@@ -73,3 +73,10 @@ if(completions)
 endif()
 
 install(FILES ${packaging}/copyright DESTINATION share/doc/tambrel)
+
+# Everything the rules above install, so that a package build need not build the tests.
+add_custom_target(package_contents DEPENDS packaging_gzip)
+add_dependencies(package_contents tambrel)
+if(TARGET tambrel-words)
+    add_dependencies(package_contents tambrel-words)
+endif()
