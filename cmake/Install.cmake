@@ -8,9 +8,12 @@ set(TAMBREL_DESKTOP_ID example.quorvane.Tambrel)
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 
 # A relative link bin/NAME -> ../lib/tambrel/NAME, made at install time so that it follows
-# the prefix and DESTDIR the install is run with.
+# the prefix and DESTDIR the install is run with. Windows starts programs from their folder.
 function(tambrel_install_program target)
     install(TARGETS ${target} RUNTIME DESTINATION ${TAMBREL_INSTALL_DIR})
+    if(WIN32)
+        return()
+    endif()
     set(name $<TARGET_FILE_NAME:${target}>)
     install(CODE "
         set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
@@ -47,15 +50,21 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/tambrel.svg
 
 # Manual pages and the changelog are installed compressed with gzip -9n, as Debian expects:
 # -n keeps the build time out of the file, so the package is the same on every build.
+# A system without gzip (Windows) has no use for either.
+find_program(TAMBREL_GZIP gzip)
 set(gzipped)
 file(GLOB man_pages CONFIGURE_DEPENDS ${packaging}/man/*.1)
-foreach(page ${man_pages} ${packaging}/changelog)
+set(to_gzip ${man_pages} ${packaging}/changelog)
+if(NOT TAMBREL_GZIP)
+    set(to_gzip)
+endif()
+foreach(page ${to_gzip})
     get_filename_component(name ${page} NAME)
     set(out ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
     add_custom_command(
         OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E copy ${page} ${CMAKE_BINARY_DIR}/packaging/${name}
-        COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/packaging/${name}
+        COMMAND ${TAMBREL_GZIP} -9nf ${CMAKE_BINARY_DIR}/packaging/${name}
         DEPENDS ${page}
         VERBATIM)
     list(APPEND gzipped ${out})
