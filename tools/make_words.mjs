@@ -52,10 +52,10 @@ const twoLetter = readKept('words-two-letter.txt');
 const allowed = readKept('words-allowed.txt');
 
 const {cuss} = await import(pathToFileURL(cussPath).href);
-const rating = (w) => cuss[w] ?? -1;
+const rating = (w) => (Object.hasOwn(cuss, w) ? cuss[w] : -1);
 const known = new Set(entries);
 // A word cuss does not rate itself goes with the word it is the plural of, but only a real
-// plural: "assess" is not "ass" + "ess", and "prices" is "price" + "s", not "pric" + "es".
+// plural: "assess" is not "asses" + "s", and "prices" is "price" + "s", not "pric" + "es".
 const flaggedStem = (w) => {
   if (w.endsWith('es') && rating(w.slice(0, -2)) >= 1 && !known.has(w.slice(0, -1))) {
     return w.slice(0, -2);
