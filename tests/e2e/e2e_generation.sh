@@ -4,15 +4,19 @@
 source "$E2E_LIB"
 passed=0
 
-# Prints the words of a saved list (one per line, CR LF) that fail "3rd letter is a vowel":
-# a word shorter than three letters is tested on its last letter.
+# Prints the words of a saved list (one per line, LF or CR LF) that fail "3rd letter is a
+# vowel": a word shorter than three letters is tested on its last letter. A list with no words
+# to check is a failure too.
 not_third_vowel() {
     python3 - "$1" <<'PY'
 import sys
-for word in open(sys.argv[1], encoding="utf-8", newline="").read().split("\r\n")[:-1]:
+words = open(sys.argv[1], encoding="utf-8").read().splitlines()
+if not words:
+    print("(no words to check)")
+for word in words:
     letter = word[2] if len(word) >= 3 else word[-1:]
-    if letter.lower() not in "aeiou":
-        print(word)
+    if letter == "" or letter.lower() not in "aeiou":
+        print(repr(word))
 PY
 }
 
