@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/AccessibleNames.h"
 #include "app/Commands.h"
 #include "app/InputHandlers.h"
 #include "app/TypingLimit.h"
@@ -22,6 +23,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtMath>
+
+#include <utility>
 
 namespace {
 
@@ -96,6 +99,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     buildControls();
     setTabOrder();
+    accessible_names::apply(*this);
     connectCommands();
     input_handlers::connect(*this);
     pointer_feedback::install(*this);
@@ -189,12 +193,46 @@ void MainWindow::buildControls() {
 void MainWindow::setTabOrder() {
     // The designed tab order, with the frames and the progress bar (which take no focus) left
     // out of the chain.
-    const QList<QWidget*> chain = {Text1,     Option2,     Option1,     PushButton1, Text2,
-                                   ListView1, PushButton2, Combo1,      Option3,     Text3,
-                                   Option4,   Text4,       Option5,     Combo2,      Combo3,
-                                   Check1,    PushButton3, PushButton4, PushButton5, Option6};
-    for (int i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+    m_tabChain = {Text1,  Option2, Option1,     PushButton1, Text2,       ListView1, PushButton2,
+                  Combo1, Option3, Text3,       Option4,     Text4,       Option5,   Combo2,
+                  Combo3, Check1,  PushButton3, PushButton4, PushButton5, Option6};
+    for (int i = 0; i + 1 < m_tabChain.size(); ++i) {
+        QWidget::setTabOrder(m_tabChain[i], m_tabChain[i + 1]);
+    }
     ProgressBar1->setFocusPolicy(Qt::NoFocus);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const qsizetype from = m_tabChain.indexOf(focusWidget());
+    if (from < 0) return QWidget::focusNextPrevChild(next);
+    const qsizetype count = m_tabChain.size();
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget* candidate = m_tabChain[(from + (next ? step : count - step)) % count];
+        if (takesTab(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+bool MainWindow::takesTab(const QWidget* control) const {
+    if (!control->isEnabled() || !control->isVisibleTo(this) ||
+        !(control->focusPolicy() & Qt::TabFocus)) {
+        return false;
+    }
+    const auto* option = qobject_cast<const QRadioButton*>(control);
+    if (!option || !option->group()) return true;
+    // An option group is one stop, at its selected option; the arrow keys move within it. A
+    // group with none selected is entered at its first option.
+    if (const QAbstractButton* selected = option->group()->checkedButton()) {
+        return selected == option;
+    }
+    for (const QWidget* other : m_tabChain) {
+        const auto* first = qobject_cast<const QRadioButton*>(other);
+        if (first && first->group() == option->group()) return first == option;
+    }
+    return true;
 }
 
 void MainWindow::connectCommands() {
@@ -202,13 +240,34 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::setMousePointer(int shape) {
+    const bool wasBusy = m_mousePointer == kPointerBusy;
     m_mousePointer = shape;
     if (shape == kPointerBusy) {
         setCursor(Qt::WaitCursor);
-    } else if (shape == kPointerHand && m_hasCustomPointer) {
+        if (!wasBusy) coverOwnPointers();
+        return;
+    }
+    if (wasBusy) uncoverOwnPointers();
+    if (shape == kPointerHand && m_hasCustomPointer) {
         setCursor(m_customPointer);
     } else {
         setCursor(Qt::ArrowCursor);
+    }
+}
+
+void MainWindow::coverOwnPointers() {
+    // The text boxes keep an I-beam of their own, which would show through the hourglass. Other
+    // windows (a message box, say) keep theirs: the hourglass belongs to this window alone.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->isWindow() || !control->testAttribute(Qt::WA_SetCursor)) continue;
+        m_ownPointers.append({control, control->cursor()});
+        control->setCursor(Qt::WaitCursor);
+    }
+}
+
+void MainWindow::uncoverOwnPointers() {
+    for (const auto& [control, pointer] : std::exchange(m_ownPointers, {})) {
+        if (control) control->setCursor(pointer);
     }
 }
 
