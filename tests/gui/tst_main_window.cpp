@@ -106,7 +106,13 @@ private Q_SLOTS:
                 continue;
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
             QVERIFY(spoken);
-            const QString name = spoken->text(QAccessible::Name);
+            // A control whose name is only what it holds (a combo box's current item, as Qt
+            // has it on Linux) is announced by the first label naming it.
+            const QString value = spoken->text(QAccessible::Value);
+            QString name = spoken->text(QAccessible::Name);
+            const auto labels = spoken->relations(QAccessible::Label);
+            if (name == value && !labels.isEmpty())
+                name = labels.first().first->text(QAccessible::Name);
             QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control->objectName()));
             QVERIFY2(!owners.contains(name), qPrintable(name + " twice: " + owners.value(name) +
                                                         ", " + control->objectName()));
