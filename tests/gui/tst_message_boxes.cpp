@@ -10,56 +10,43 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-struct Shown {
-    QRect box;
-    QRect screen;
-    int neededHeight = 0;     // what the text needs at the width it was given
-    int unwrappedHeight = 0;  // what it needs with every line whole
-};
-
-// Shows the message through the real prompts, reads the open box, and answers it.
-Shown show(QWidget* parent, const QString& text) {
-    Shown shown;
-    QTimer::singleShot(0, [&shown] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        shown.box = box->frameGeometry();
-        shown.screen = box->screen()->availableGeometry();
-        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        shown.neededHeight = label->heightForWidth(label->width());
-        QLabel unwrapped(label->text());
-        unwrapped.setFont(label->font());
-        shown.unwrappedHeight = unwrapped.sizeHint().height();
-        box->accept();
-    });
-    QtPrompts(parent).message(text, MessageIcon::Exclamation, QStringLiteral("Tambrel"));
-    return shown;
-}
-
-}  // namespace
-
 class TestMessageBoxes : public QObject {
     Q_OBJECT
 
+    QRect m_box, m_screen;
+    int m_neededHeight = 0, m_unwrappedHeight = 0;
+
+    // Shows the message through the real prompts; reads the open box and answers it.
+    void show(QWidget* parent, const QString& text) {
+        QTimer::singleShot(0, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            m_box = box->frameGeometry();
+            m_screen = box->screen()->availableGeometry();
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            m_neededHeight = label->heightForWidth(label->width());
+            QLabel unwrapped(label->text());
+            unwrapped.setFont(label->font());
+            m_unwrappedHeight = unwrapped.sizeHint().height();
+            box->accept();
+        });
+        QtPrompts(parent).message(text, MessageIcon::Exclamation, QStringLiteral("Tambrel"));
+    }
+
 private Q_SLOTS:
     void beforeTheWindowShowsTheBoxStandsInTheMiddleOfTheScreen() {
-        // The main window before it is first shown: at 0,0, hidden.
-        QWidget window;
+        QWidget window;  // the main window before it is first shown: at 0,0, hidden
         window.setFixedSize(1064, 337);
-        const Shown shown = show(&window, QStringLiteral("/opt/tambrel/dbWords.mdb not found."));
-        QVERIFY(!shown.box.isEmpty());
-        const QPoint off = shown.box.center() - shown.screen.center();
+        show(&window, QStringLiteral("/opt/tambrel/dbWords.mdb not found."));
+        const QPoint off = m_box.center() - m_screen.center();
         QVERIFY2(off.manhattanLength() <= 2,
-                 qPrintable(QString("off by %1,%2").arg(off.x()).arg(off.y())));
+                 qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
     }
 
     void everyLineOfTheErrorReportShowsWhole() {
-        const Shown shown = show(nullptr, error_report::text(QStringLiteral("Overflow"),
-                                                             GenerationCommand::kLocation, 162));
-        QCOMPARE(shown.neededHeight, shown.unwrappedHeight);
-        QVERIFY(shown.screen.contains(shown.box));
+        show(nullptr, error_report::text("Overflow", GenerationCommand::kLocation, 162));
+        QCOMPARE(m_neededHeight, m_unwrappedHeight);
+        QVERIFY(m_screen.contains(m_box));
     }
 };
 
