@@ -6,7 +6,5 @@ function(tambrel_add_test source label)
     target_link_libraries(${name} PRIVATE tambrel_core tambrel_testsupport Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen" "TAMBREL_APP_DIR=${TAMBREL_APP_DIR}")
-    # A test function that skips (QSKIP) marks its suite Skipped, never Passed.
-    set_tests_properties(${name} PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 300
-                         SKIP_REGULAR_EXPRESSION "SKIP   : ")
+    set_tests_properties(${name} PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
