@@ -9,6 +9,7 @@
 #include "shell/PointerFeedback.h"
 #include "shell/Splash.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,10 +17,12 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtMath>
@@ -200,6 +203,32 @@ void MainWindow::setTabOrder() {
         QWidget::setTabOrder(m_tabChain[i], m_tabChain[i + 1]);
     }
     ProgressBar1->setFocusPolicy(Qt::NoFocus);
+    for (QRadioButton* option : {Option1, Option2, Option3, Option4, Option5, Option6}) {
+        option->installEventFilter(this);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Qt's arrow keys select the option they move to only when the one they leave is selected;
+    // in a group with none selected (a stored setting can ask for that) they would only move.
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (event->type() != QEvent::KeyPress || m_movingInGroup || !option || !option->group() ||
+        option->group()->checkedButton()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
+        return QWidget::eventFilter(watched, event);
+    }
+    {
+        const QScopedValueRollback<bool> moving(m_movingInGroup, true);
+        QCoreApplication::sendEvent(option, event);
+    }
+    auto* reached = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    if (reached && reached != option && reached->group() == option->group()) {
+        reached->setChecked(true);
+    }
+    return true;
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {

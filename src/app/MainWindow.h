@@ -111,6 +111,8 @@ protected:
     // Tab and Shift+Tab follow the designed order; an option group takes the focus only at its
     // selected option.
     bool focusNextPrevChild(bool next) override;
+    // The arrow keys select the option they move to, also in a group with none selected.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -125,6 +127,7 @@ private:
     QButtonGroup* m_lengthGroup;
     QButtonGroup* m_optionsGroup;
     QList<QWidget*> m_tabChain;
+    bool m_movingInGroup = false;
     int m_mousePointer = kPointerDefault;
     QCursor m_customPointer;
     // Controls whose own pointer the hourglass covers, with that pointer.

@@ -96,6 +96,8 @@ private Q_SLOTS:
         w.setOptionSelected(w.Option3, false);
         w.Combo1->setFocus(Qt::TabFocusReason);
         QCOMPARE(walk(1), QStringList{"Option3"});
+        QTest::keyClick(w.Option3, Qt::Key_Down);
+        QVERIFY(w.Option4->hasFocus() && w.Option4->isChecked());
     }
 
     void everyFocusableControlHasANameOfItsOwn() {
