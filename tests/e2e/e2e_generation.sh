@@ -76,6 +76,22 @@ type_in "$main" 0
 expect_setting "How Many" 0
 passed=$((passed + 1))
 
+# A tap, press and release in one go, waits for the check too: one message, no run.
+fill_field "$main" Text1 abc
+click_control "$main" PushButton1
+wait_box Tambrel >/dev/null || fail "no message for a tap with a count of abc"
+sleep 0.5
+boxes=$(boxes_titled Tambrel | wc -l)
+[ "$boxes" = 1 ] || fail "a tap with a count of abc brought $boxes messages"
+expect_box Tambrel "Must be numeric entry."
+sleep 0.5
+[ -z "$(boxes_titled '')" ] || fail "another window after the refusal of a tap"
+[ "$(list_picture)" = "$before" ] || fail "a tap with a count of abc changed the list"
+press_in "$main" ctrl+a
+type_in "$main" 0
+expect_setting "How Many" 0
+passed=$((passed + 1))
+
 # 0 is no refusal: the run starts, empties the list and lists nothing.
 run_words "$main"
 [ -z "$(boxes_titled Tambrel)" ] || fail "a message for a count of 0"

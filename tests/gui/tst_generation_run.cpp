@@ -191,7 +191,7 @@ private Q_SLOTS:
         t.click(t.window->PushButton1);
         QCOMPARE(t.prompts.messages.size(), 1);
         QVERIFY(t.prompts.messages[0].text.startsWith("file is not a database\r\n" +
-                                                      kReportLocation + "144\r\r"));
+                                                      kReportLocation + "138\r\r"));
         QCOMPARE(t.window->PushButton1->text(), QString("Start Generating"));
     }
 
