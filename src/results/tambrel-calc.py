@@ -18,7 +18,6 @@ import time
 
 try:
     import uno
-    from com.sun.star.beans import PropertyValue
     from com.sun.star.connection import NoConnectException
 except ImportError as error:
     print(json.dumps({"error": "The LibreOffice Python bridge is missing (install python3-uno): %s"
@@ -97,12 +96,12 @@ class Workbook:
         self.document = None
 
     def new(self, request):
-        self.document = self.desktop.loadComponentFromURL(
-            "private:factory/scalc", "_blank", 0, (PropertyValue("Hidden", 0, True, 0),))
+        self.document = self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, ())
         if self.document is None:
             raise Failure("LibreOffice made no new workbook.")
 
     def show(self, request):
+        # Calc shows a new workbook at once; this brings it in front of the user's windows.
         window = self.document.getCurrentController().getFrame().getContainerWindow()
         window.setVisible(True)
         window.toFront()
@@ -115,7 +114,8 @@ class Workbook:
         data = tuple(tuple(row) + ("",) * (width - len(row)) for row in rows)
         sheet = self.document.getCurrentController().getActiveSheet()
         cells = sheet.getCellRangeByPosition(0, 0, width - 1, len(rows) - 1)
-        # Strings go in as text: "=1+1" stays a text and "" leaves its cell empty.
+        # Strings go in as text: "=1+1" stays a text and "" leaves its cell empty. Writing
+        # marks the workbook modified, as typing does: closing it asks whether to save it.
         self.document.lockControllers()
         try:
             cells.setDataArray(data)
@@ -124,8 +124,6 @@ class Workbook:
             raise Failure("Cannot write the cells: %s" % describe(error))
         finally:
             self.document.unlockControllers()
-        # Written cells are unsaved work: closing the workbook must ask to save it.
-        self.document.setModified(True)
 
 
 def answer(reply):

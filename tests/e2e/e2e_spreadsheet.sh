@@ -73,19 +73,21 @@ w1=$(sed -n 1p <<<"$words")
 w3=$(sed -n 2p <<<"$words")
 
 click_control "$main" PushButton5
-calc=""
-for _ in $(seq 1 1200); do
-    calc=$(xdotool search --onlyvisible --name '^Untitled 1 - LibreOffice Calc$' 2>/dev/null | head -n 1 || true)
-    [ -n "$calc" ] && break
-    sleep 0.1
-done
-[ -n "$calc" ] || fail "no Calc workbook shown within 120 s"
-passed=$((passed + 1))
 
 # The title and the two ticked words at their rows, as text; unsaved work; column A fitted.
-seen=$(probe "Untitled 1")
-[ "$seen" = "TEXT:Generated Words|TEXT:$w1|EMPTY:|TEXT:$w3|EMPTY: True True" ] ||
-    fail "the workbook holds: $seen (words: $w1, $w3)"
+# The workbook shows before its cells are written: its contents are awaited.
+expected="TEXT:Generated Words|TEXT:$w1|EMPTY:|TEXT:$w3|EMPTY: True True"
+for _ in $(seq 1 600); do
+    seen=$(probe "Untitled 1")
+    [ "$seen" = "$expected" ] && break
+    sleep 0.2
+done
+[ "$seen" = "$expected" ] || fail "the workbook holds: $seen (words: $w1, $w3)"
+passed=$((passed + 1))
+
+# It is shown.
+calc=$(xdotool search --onlyvisible --name '^Untitled 1 - LibreOffice Calc$' | head -n 1 || true)
+[ -n "$calc" ] || fail "the workbook is not shown"
 passed=$((passed + 1))
 
 # Strings stay strings even where Calc would read a formula or a number.
