@@ -26,6 +26,8 @@ except ImportError as error:
 
 # A first start on a new profile takes a while on a slow machine.
 START_SECONDS = 90
+# How long a running office may take to open our pipe once it has our arguments.
+HANDOVER_SECONDS = 10
 
 
 class Failure(Exception):
@@ -63,15 +65,19 @@ def start_office(program, arguments, name):
     except OSError as error:
         raise Failure("Cannot start %s: %s" % (program, error.strerror or error))
     deadline = time.monotonic() + START_SECONDS
+    ended = None
     while True:
         try:
             return connect(name)
         except NoConnectException:
             pass
         # An office already running takes our arguments over and the new process ends with
-        # 0; any other end means it failed.
+        # 0 before the pipe answers; any other end, or a pipe still silent a while after,
+        # means it failed.
         status = office.poll()
-        if status not in (None, 0):
+        if status is not None and ended is None:
+            ended = time.monotonic()
+        if status not in (None, 0) or (ended and time.monotonic() > ended + HANDOVER_SECONDS):
             log.seek(0)
             said = log.read().decode(errors="replace").strip()
             raise Failure("%s ended with exit code %d%s" % (
