@@ -18,13 +18,10 @@ unset TAMBREL_SPREADSHEET
 # The test reaches Calc through a pipe of its own, to read what the workbooks hold.
 PROBE="tambrel-e2e-$$"
 
-# Calc already runs when the program asks for it, as on a user's desktop, so the program's
-# helper hands its start over to the running Calc.
-setsid /usr/bin/soffice "$TAMBREL_SPREADSHEET_ARGS" --nologo --nodefault --norestore \
-    "--accept=pipe,name=$PROBE;urp;" >"$E2E_TMP/calc.log" 2>&1 &
-CALC_GROUP=$!
+CALC_PID=""
 cleanup_all() {
-    kill -- -"$CALC_GROUP" 2>/dev/null || true
+    # Calc is no child of ours: it is ended by its own id.
+    [ -n "$CALC_PID" ] && kill "$CALC_PID" 2>/dev/null || true
     e2e_cleanup
 }
 trap cleanup_all EXIT
@@ -72,20 +69,31 @@ words=$(timeout 10 xclip -o -selection clipboard | tr -d '\r')
 w1=$(sed -n 1p <<<"$words")
 w3=$(sed -n 2p <<<"$words")
 
+# No Calc runs yet: the export starts it.
 click_control "$main" PushButton5
+calc=""
+for _ in $(seq 1 1200); do
+    calc=$(xdotool search --onlyvisible --name '^Untitled 1 - LibreOffice Calc$' 2>/dev/null | head -n 1 || true)
+    [ -n "$calc" ] && break
+    sleep 0.1
+done
+[ -n "$calc" ] || fail "no Calc workbook within 120 s"
+CALC_PID=$(xdotool getwindowpid "$calc")
+# The running Calc opens the test's pipe too.
+/usr/bin/soffice "$TAMBREL_SPREADSHEET_ARGS" "--accept=pipe,name=$PROBE;urp;" >"$E2E_TMP/calc.log" 2>&1
 
 # The title and the two ticked words at their rows, as text; unsaved work; column A fitted.
 # The workbook shows before its cells are written: its contents are awaited.
 expected="TEXT:Generated Words|TEXT:$w1|EMPTY:|TEXT:$w3|EMPTY: True True"
-for _ in $(seq 1 600); do
-    seen=$(probe "Untitled 1")
+for _ in $(seq 1 100); do
+    seen=$(probe "Untitled 1" 2>&1) || true
     [ "$seen" = "$expected" ] && break
     sleep 0.2
 done
 [ "$seen" = "$expected" ] || fail "the workbook holds: $seen (words: $w1, $w3)"
 passed=$((passed + 1))
 
-# It is shown.
+# It is shown when it is written.
 calc=$(xdotool search --onlyvisible --name '^Untitled 1 - LibreOffice Calc$' | head -n 1 || true)
 [ -n "$calc" ] || fail "the workbook is not shown"
 passed=$((passed + 1))
@@ -94,7 +102,7 @@ passed=$((passed + 1))
 printf '%s\n' '{"op": "new"}' '{"op": "fill", "rows": [["=1+1"], [], ["0012"], ["'"'"'x"]]}' |
     "$APP_DIR/tambrel-calc" /usr/bin/soffice "$TAMBREL_SPREADSHEET_ARGS" >"$E2E_TMP/helper.out"
 [ "$(grep -c '"ok": true' "$E2E_TMP/helper.out")" = 3 ] || fail "helper: $(cat "$E2E_TMP/helper.out")"
-seen=$(probe "Untitled 2")
+seen=$(probe "Untitled 2" 2>&1) || true
 [ "$seen" = "TEXT:=1+1|EMPTY:|TEXT:0012|TEXT:'x|EMPTY: True True" ] || fail "the strings: $seen"
 passed=$((passed + 1))
 
