@@ -31,6 +31,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/HAND-M.CUR ${CMAKE_SOURCE_DIR}/assets/t
         DESTINATION ${TAMBREL_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Splash ${CMAKE_SOURCE_DIR}/assets/x
         DESTINATION ${TAMBREL_INSTALL_DIR})
+# The spreadsheet export's helper, which speaks to LibreOffice so the program need not.
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/src/results/tambrel-calc.py DESTINATION ${TAMBREL_INSTALL_DIR}
+        RENAME tambrel-calc)
 
 # The command-line word program, when the build has one, lives beside the window's program
 # so that both read the same word database.

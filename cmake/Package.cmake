@@ -18,11 +18,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quorvane.example/tambrel)
 # Libraries are found from the binaries; the rest is what they cannot show: the window's
-# Arial is drawn with Liberation Sans, and the spreadsheet export hands its workbook to
-# LibreOffice Calc (everything else works without it).
+# Arial is drawn with Liberation Sans, and the spreadsheet export writes into LibreOffice Calc
+# through a Python helper that speaks UNO (everything else works without Calc and UNO).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libreoffice-calc)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, python3")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-calc, python3-uno")
 # Whatever the umask of the machine that builds the package.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

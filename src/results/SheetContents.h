@@ -4,8 +4,8 @@
 
 #include <vector>
 
-// One worksheet held in memory: text cells and column widths, rows and columns counted
-// from 1. Every cell holds text; nothing is ever read as a formula or a number.
+// One worksheet's text cells held in memory, rows and columns counted from 1. Every cell
+// holds text; nothing is ever read as a formula or a number.
 class SheetContents {
 public:
     void setCell(int row, int column, const QString& text);
@@ -16,12 +16,6 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     int columnCount() const { return m_columnCount; }
 
-    // Sets the width of every column that holds text from its longest text (its characters
-    // and one of margin); empty columns keep the default width. Later writes do not refit.
-    void autoFitColumns();
-    // Width in characters of the default font, or 0 for a column left at the default.
-    double columnWidth(int column) const;
-
     // Row r's cells, for writers that walk the sheet in order.
     const std::vector<QString>& row(int row) const {
         return m_rows[static_cast<std::size_t>(row - 1)];
@@ -29,6 +23,5 @@ public:
 
 private:
     std::vector<std::vector<QString>> m_rows;
-    std::vector<double> m_widths;
     int m_columnCount = 0;
 };

@@ -1,7 +1,5 @@
 #include "results/SpreadsheetProgram.h"
 
-#include "shell/StepFailure.h"
-
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,23 +14,8 @@ QString find() {
     return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
 }
 
-QStringList arguments(const QString& file) {
-    QStringList result = QProcess::splitCommand(qEnvironmentVariable("TAMBREL_SPREADSHEET_ARGS"));
-    result << QStringLiteral("--calc") << QStringLiteral("-n") << file;
-    return result;
-}
-
-void open(const QString& program, const QString& file) {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments(file));
-    // The program outlives us; it must not write into our terminal or hold our pipes.
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    if (!process.startDetached()) {
-        throw StepFailure(
-            QStringLiteral("Cannot start %1: %2").arg(program, process.errorString()));
-    }
+QStringList arguments() {
+    return QProcess::splitCommand(qEnvironmentVariable("TAMBREL_SPREADSHEET_ARGS"));
 }
 
 }  // namespace spreadsheet_program

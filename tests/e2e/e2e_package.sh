@@ -15,6 +15,7 @@ expect_installed() {
         [ -f "$prefix/lib/tambrel/$file" ] || fail "lib/tambrel/$file is missing"
     done
     [ -x "$prefix/lib/tambrel/tambrel" ] || fail "lib/tambrel/tambrel cannot be run"
+    [ -x "$prefix/lib/tambrel/tambrel-calc" ] || fail "lib/tambrel/tambrel-calc cannot be run"
     [ "$(readlink "$prefix/bin/tambrel")" = ../lib/tambrel/tambrel ] ||
         fail "bin/tambrel is '$(readlink "$prefix/bin/tambrel")', not a link to ../lib/tambrel/tambrel"
     for size in 16 22 24 32 48 64 128 256; do
@@ -60,8 +61,9 @@ cpack --config "$TAMBREL_BUILD_DIR/CPackConfig.cmake" -B "$E2E_TMP/package" >"$E
 deb=$(ls "$E2E_TMP"/package/tambrel_*_"$(dpkg --print-architecture)".deb) || fail "no tambrel_*.deb"
 # Libraries found from the binaries, and the fonts the window is drawn with.
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ $depends == *libqt6widgets6* && $depends == *fonts-liberation2* ]] || fail "Depends: $depends"
-[ "$(dpkg-deb -f "$deb" Recommends)" = libreoffice-calc ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[[ $depends == *libqt6widgets6* && $depends == *fonts-liberation2* && $depends == *python3* ]] ||
+    fail "Depends: $depends"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "libreoffice-calc, python3-uno" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 lintian "$deb" >"$E2E_TMP/lintian.log" 2>&1 || fail "lintian: $(grep -v '^W:' "$E2E_TMP/lintian.log")"
 dpkg-deb -x "$deb" "$E2E_TMP/root"
 expect_installed "$E2E_TMP/root/usr"

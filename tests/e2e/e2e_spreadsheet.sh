@@ -1,5 +1,6 @@
-# "Save Results As Excel File" opens the ticked words in LibreOffice Calc as a new, untitled
-# workbook: rows 1 and 3 of three ticked land in A2 and A4, A3 stays empty.
+# "Save Results As Excel File" writes the ticked words into a new, visible LibreOffice Calc
+# workbook that holds unsaved work: rows 1 and 3 of three ticked land in A2 and A4, A3 stays
+# empty, column A is fitted, and closing the workbook asks whether to save it.
 source "$E2E_LIB"
 
 # Calc runs on a fresh profile of its own, without its first-start tips.
@@ -14,14 +15,42 @@ cat >"$CALC_PROFILE/user/registrymodifications.xcu" <<'XCU'
 XCU
 export TAMBREL_SPREADSHEET_ARGS="-env:UserInstallation=file://$CALC_PROFILE"
 unset TAMBREL_SPREADSHEET
-CALC_PID=""
+# The test reaches Calc through a pipe of its own, to read what the workbooks hold.
+PROBE="tambrel-e2e-$$"
 
+CALC_PID=""
 cleanup_all() {
-    # Calc is no child of ours once started; end it by its own id if the test did not.
+    # Calc is no child of ours: it is ended by its own id.
     [ -n "$CALC_PID" ] && kill "$CALC_PID" 2>/dev/null || true
     e2e_cleanup
 }
 trap cleanup_all EXIT
+
+# Prints, for the workbook titled $1: A1 to A5 as type:text, then whether it is modified and
+# whether column A was fitted: its width differs from column B's, left at the default.
+probe() {
+    /usr/bin/python3 - "$PROBE" "$1" <<'PY'
+import sys, time, uno
+from com.sun.star.connection import NoConnectException
+local = uno.getComponentContext()
+resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+for _ in range(1200):
+    try:
+        context = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % sys.argv[1])
+        break
+    except NoConnectException:
+        time.sleep(0.1)
+desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
+for document in desktop.getComponents():
+    if document.getTitle() != sys.argv[2]:
+        continue
+    sheet = document.getCurrentController().getActiveSheet()
+    cells = [sheet.getCellByPosition(0, r) for r in range(5)]
+    columns = sheet.getColumns()
+    print("|".join("%s:%s" % (c.getType().value, c.getString()) for c in cells),
+          document.isModified(), columns.getByIndex(0).Width != columns.getByIndex(1).Width)
+PY
+}
 
 passed=0
 
@@ -32,61 +61,60 @@ fill_field "$main" Text1 3
 run_words "$main"
 tick_row "$main" 1
 tick_row "$main" 3
+# The ticked words, as the clipboard export gives them.
+click_control "$main" PushButton3
+box=$(wait_box Tambrel) || fail "no message after copying"
+dismiss_box "$box"
+words=$(timeout 10 xclip -o -selection clipboard | tr -d '\r')
+w1=$(sed -n 1p <<<"$words")
+w3=$(sed -n 2p <<<"$words")
 
-# The export: Calc shows a new workbook called "Untitled ...".
+# No Calc runs yet: the export starts it.
 click_control "$main" PushButton5
 calc=""
 for _ in $(seq 1 1200); do
-    calc=$(xdotool search --onlyvisible --name '^Untitled' 2>/dev/null | head -n 1 || true)
+    calc=$(xdotool search --onlyvisible --name '^Untitled 1 - LibreOffice Calc$' 2>/dev/null | head -n 1 || true)
     [ -n "$calc" ] && break
     sleep 0.1
 done
-[ -n "$calc" ] || fail "no Calc window titled Untitled within 120 s"
+[ -n "$calc" ] || fail "no Calc workbook within 120 s"
 CALC_PID=$(xdotool getwindowpid "$calc")
-title=$(xdotool getwindowname "$calc")
-echo "$title" | grep -q "LibreOffice Calc" || fail "window title: $title"
-passed=$((passed + 1))
+# The running Calc opens the test's pipe too.
+/usr/bin/soffice "$TAMBREL_SPREADSHEET_ARGS" "--accept=pipe,name=$PROBE;urp;" >"$E2E_TMP/calc.log" 2>&1
 
-# The workbook handed over holds the title and the two ticked words at their rows.
-workbook=$(ls "$XDG_CACHE_HOME"/Quorvane/Tambrel/spreadsheets/workbook-*.xlsx) ||
-    fail "no workbook in the cache folder"
-cells=$(/usr/bin/python3 - "$workbook" <<'PY'
-import sys, openpyxl
-sheet = openpyxl.load_workbook(sys.argv[1]).active
-print("|".join(str(sheet.cell(row=r, column=1).value) for r in range(1, 6)))
-PY
-)
-echo "workbook: $cells"
-IFS='|' read -r a1 a2 a3 a4 a5 <<<"$cells"
-[ "$a1" = "Generated Words" ] || fail "A1: $a1"
-[ -n "$a2" ] && [ "$a2" != None ] || fail "A2 empty"
-[ "$a3" = None ] || fail "A3 should be empty: $a3"
-[ -n "$a4" ] && [ "$a4" != None ] || fail "A4 empty"
-[ "$a5" = None ] || fail "A5 should be empty: $a5"
-passed=$((passed + 1))
-
-# Calc shows what the workbook holds: copy A4 from its window. Keys sent while Calc is still
-# settling can be lost, so the copy is tried again.
-copied=""
-for _ in $(seq 1 20); do
-    press_in "$calc" ctrl+Home Down Down Down ctrl+c
-    for _ in $(seq 1 30); do
-        copied=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r\n' || true)
-        [ -n "$copied" ] && break 2
-        sleep 0.1
-    done
+# The title and the two ticked words at their rows, as text; unsaved work; column A fitted.
+# The workbook shows before its cells are written: its contents are awaited.
+expected="TEXT:Generated Words|TEXT:$w1|EMPTY:|TEXT:$w3|EMPTY: True True"
+for _ in $(seq 1 100); do
+    seen=$(probe "Untitled 1" 2>&1) || true
+    [ "$seen" = "$expected" ] && break
+    sleep 0.2
 done
-[ "$copied" = "$a4" ] || fail "Calc's A4 holds '$copied', the workbook '$a4'"
+[ "$seen" = "$expected" ] || fail "the workbook holds: $seen (words: $w1, $w3)"
 passed=$((passed + 1))
 
-# Quit Calc cleanly: an unchanged new workbook closes without a question.
-press_in "$calc" ctrl+q
-for _ in $(seq 1 600); do
-    kill -0 "$CALC_PID" 2>/dev/null || break
+# It is shown when it is written.
+calc=$(xdotool search --onlyvisible --name '^Untitled 1 - LibreOffice Calc$' | head -n 1 || true)
+[ -n "$calc" ] || fail "the workbook is not shown"
+passed=$((passed + 1))
+
+# Strings stay strings even where Calc would read a formula or a number.
+printf '%s\n' '{"op": "new"}' '{"op": "fill", "rows": [["=1+1"], [], ["0012"], ["'"'"'x"]]}' |
+    "$APP_DIR/tambrel-calc" /usr/bin/soffice "$TAMBREL_SPREADSHEET_ARGS" >"$E2E_TMP/helper.out"
+[ "$(grep -c '"ok": true' "$E2E_TMP/helper.out")" = 3 ] || fail "helper: $(cat "$E2E_TMP/helper.out")"
+seen=$(probe "Untitled 2" 2>&1) || true
+[ "$seen" = "TEXT:=1+1|EMPTY:|TEXT:0012|TEXT:'x|EMPTY: True True" ] || fail "the strings: $seen"
+passed=$((passed + 1))
+
+# Closing the exported workbook asks whether to save it.
+press_in "$calc" ctrl+w
+question=""
+for _ in $(seq 1 300); do
+    question=$(xdotool search --onlyvisible --name '^Save Document\?$' 2>/dev/null | head -n 1 || true)
+    [ -n "$question" ] && break
     sleep 0.1
 done
-kill -0 "$CALC_PID" 2>/dev/null && fail "Calc still running 60 s after Ctrl+Q"
-CALC_PID=""
+[ -n "$question" ] || fail "closing the workbook asked nothing"
 passed=$((passed + 1))
 
 echo "e2e_spreadsheet: $passed passed, 0 failed"

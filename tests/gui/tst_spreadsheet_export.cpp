@@ -3,10 +3,13 @@
 #include "results/SpreadsheetApplication.h"
 #include "app/SpreadsheetExportCommand.h"
 #include "results/SpreadsheetProgram.h"
+#include "shell/AppFolder.h"
 #include "shell/ErrorReport.h"
 #include "shell/StepFailure.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -185,6 +188,27 @@ private Q_SLOTS:
         exportList();
         QCOMPARE(recording.calls, calls);
         QCOMPARE(t->prompts.messageTexts(), QStringList{report("Automation error", line)});
+        QVERIFY(t->window->PushButton4->isEnabled());
+    }
+
+    void aProgramThatStartsAndFailsIsReportedOnce() {
+        // The real application: our helper, beside the program, starts an office that fails.
+        SpreadsheetApplication::setFactory({});
+        QVERIFY(QFile::copy(qEnvironmentVariable("TAMBREL_APP_DIR") + "/tambrel-calc",
+                            app_folder::file("tambrel-calc")));
+        QTemporaryDir bin;
+        QFile office(bin.filePath("office"));
+        QVERIFY(office.open(QIODevice::WriteOnly));
+        office.write("#!/bin/sh\necho 'no display' >&2\nexit 1\n");
+        office.close();
+        office.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("TAMBREL_SPREADSHEET", office.fileName().toUtf8());
+        fill({"+apple"});
+        exportList();
+        qunsetenv("TAMBREL_SPREADSHEET");
+        QCOMPARE(
+            t->prompts.messageTexts(),
+            QStringList{report(office.fileName() + " ended with exit code 1: no display", 110)});
         QVERIFY(t->window->PushButton4->isEnabled());
     }
 
