@@ -1,5 +1,6 @@
 #include "cli/CliRun.h"
 
+#include "cli/ByteBlock.h"
 #include "cli/CliOptions.h"
 #include "cli/EncodedWords.h"
 #include "cli/IndexDraw.h"
@@ -26,17 +27,16 @@ std::uint64_t entropySeed() {
 // Hands on every word in turn; returns false when the reader has gone away.
 template <typename Pick>
 bool writeWords(const EncodedWords& words, const CliOptions& options, Pick&& pick, WordSink& sink) {
-    QByteArray block;
-    block.reserve(kBlock + 4096);
+    ByteBlock block(kBlock + 4096);
     if (options.layout == Layout::MultipleLines) {
         for (std::uint64_t i = 0; i < options.count; ++i) {
             text_layout::appendLine(block, words.word(pick()), options.lineEnd);
             if (block.size() >= kBlock) {
-                if (!sink.write(block)) return false;
-                block.resize(0);
+                if (!sink.write(block.view())) return false;
+                block.chop(block.size());
             }
         }
-        return sink.write(block);
+        return sink.write(block.view());
     }
     // One line: every word is followed by the separator and the last one is cut off again, so
     // the separator after the newest word stays behind when a block leaves.
@@ -45,14 +45,14 @@ bool writeWords(const EncodedWords& words, const CliOptions& options, Pick&& pic
         text_layout::appendWord(block, words.word(pick()), separator);
         if (block.size() >= kBlock) {
             const qsizetype ready = block.size() - separator.size();
-            if (!sink.write(QByteArrayView(block.constData(), ready))) return false;
-            block.remove(0, ready);
+            if (!sink.write(block.view().first(ready))) return false;
+            block.keepFrom(ready);
         }
     }
     text_layout::cutSeparator(block, separator);
-    QByteArray last;
-    text_layout::appendLine(last, block, options.lineEnd);
-    return sink.write(last);
+    ByteBlock last(block.size() + 2);
+    text_layout::appendLine(last, block.view(), options.lineEnd);
+    return sink.write(last.view());
 }
 
 [[noreturn]] void runtimeFailure(const QString& message) {

@@ -1,14 +1,17 @@
 #include "cli/EncodedWords.h"
 
 #include "cli/CliOptions.h"
-#include "generation/PassingRows.h"
 #include "generation/ProperCase.h"
 #include "generation/WordDatabase.h"
+#include "generation/WordFilter.h"
 #include "shell/AppFolder.h"
 #include "shell/StepFailure.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <vector>
 
 EncodedWords loadWords(const CliOptions& options) {
     const QString path = options.database.isEmpty()
@@ -17,23 +20,32 @@ EncodedWords loadWords(const CliOptions& options) {
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo::exists(path))
         throw CliFailure{CliFailure::Runtime, shown + QStringLiteral(": no such file")};
+    // Rows are read as UTF-8 and tested through a view of one reused buffer: the window's own
+    // test, without a string per row.
+    const word_filter::WordTest test(options.position, options.filter);
+    const bool filtered = options.filter.constraint != word_filter::Constraint::None;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    std::vector<QChar> buffer;
+    EncodedWords words;
+    const auto keep = [&](QByteArrayView row) {
+        if (filtered) {
+            buffer.resize(static_cast<std::size_t>(row.size()));
+            const QChar* end = decoder.appendToBuffer(buffer.data(), row);
+            const QStringView word(buffer.data(), end - buffer.data());
+            // A word without the letter to test passes, as it does in the window.
+            if (test(word) == word_filter::Verdict::Fails) return;
+        }
+        words.append(options.upper ? properCase(QString::fromUtf8(row)).toUtf8() : row);
+    };
     WordDatabase database;
     try {
         database.open(path);
-        database.query(options.length
-                           ? WordDatabase::queryOfLength(QString::number(*options.length))
-                           : WordDatabase::queryAll());
+        database.forEachRow(options.length
+                                ? WordDatabase::queryOfLength(QString::number(*options.length))
+                                : WordDatabase::queryAll(),
+                            keep);
     } catch (const StepFailure& failure) {
         throw CliFailure{CliFailure::Runtime, shown + QStringLiteral(": ") + failure.description()};
-    }
-
-    // The same selection of rows the window draws among, so the two agree word for word.
-    PassingRows passing(database.words(), options.position);
-    passing.update(options.filter);
-    EncodedWords words;
-    for (std::int32_t k = 1; k <= passing.count(); ++k) {
-        const QString& word = database.word(passing.row(k));
-        words.append((options.upper ? properCase(word) : word).toUtf8());
     }
     return words;
 }

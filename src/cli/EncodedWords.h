@@ -13,6 +13,11 @@ struct CliOptions;
 // loop then copies bytes and never builds a string per word.
 class EncodedWords {
 public:
+    // Room for the shipped list, so it is read without the buffers moving.
+    EncodedWords() {
+        m_bytes.reserve(1 << 20);
+        m_starts.reserve(1 << 17);
+    }
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_starts.size() - 1); }
     QByteArrayView word(std::uint32_t i) const {
         return QByteArrayView(m_bytes.constData() + m_starts[i], m_starts[i + 1] - m_starts[i]);

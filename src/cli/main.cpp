@@ -1,6 +1,7 @@
 // tambrel-words: the window's words and filters for scripts and pipes.
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
+#include "generation/WordDatabase.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tambrel-words"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAMBREL_VERSION));
+    WordDatabase::useFromOneThreadOnly();
     try {
         const CliOptions options = parseCommandLine(QCoreApplication::arguments());
         if (options.help) {

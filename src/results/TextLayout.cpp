@@ -28,20 +28,6 @@ QByteArray separator(Layout layout, const QString& custom) {
     return {};
 }
 
-void appendWord(QByteArray& line, QByteArrayView word, QByteArrayView separator) {
-    line.append(word);
-    line.append(separator);
-}
-
-void cutSeparator(QByteArray& line, QByteArrayView separator) {
-    if (!line.isEmpty()) line.chop(separator.size());
-}
-
-void appendLine(QByteArray& file, QByteArrayView text, LineEnd end) {
-    file.append(text);
-    file.append(end == LineEnd::CrLf ? QByteArrayView("\r\n") : QByteArrayView("\n"));
-}
-
 QByteArray build(Layout layout, const QStringList& words, const QString& custom, LineEnd end) {
     QByteArray file;
     if (layout == Layout::Unknown) return file;

@@ -29,14 +29,32 @@ Layout fromCaption(const QString& caption);
 // The bytes between two words of a one-line layout; `custom` is the separator the user typed.
 QByteArray separator(Layout layout, const QString& custom);
 
+// The pieces below work on any byte buffer with append(QByteArrayView), isEmpty() and chop():
+// the window fills a QByteArray, the command-line program a block it hands on when full.
+
 // One word of a one-line layout and the separator after it.
-void appendWord(QByteArray& line, QByteArrayView word, QByteArrayView separator);
+template <typename Bytes>
+void appendWord(Bytes& line, QByteArrayView word, QByteArrayView separator) {
+    line.append(word);
+    line.append(separator);
+}
 
 // Takes the separator after the last word off again; an empty line has none.
-void cutSeparator(QByteArray& line, QByteArrayView separator);
+template <typename Bytes>
+void cutSeparator(Bytes& line, QByteArrayView separator) {
+    if (!line.isEmpty()) line.chop(separator.size());
+}
+
+inline QByteArrayView lineEnd(LineEnd end) {
+    return end == LineEnd::CrLf ? QByteArrayView("\r\n") : QByteArrayView("\n");
+}
 
 // A line as it goes into the file: its text, then the line end.
-void appendLine(QByteArray& file, QByteArrayView text, LineEnd end = LineEnd::CrLf);
+template <typename Bytes>
+void appendLine(Bytes& file, QByteArrayView text, LineEnd end = LineEnd::CrLf) {
+    file.append(text);
+    file.append(lineEnd(end));
+}
 
 // The whole file for these words. A caption that names no layout gives an empty file.
 QByteArray build(Layout layout, const QStringList& words, const QString& custom = {},
