@@ -3,7 +3,7 @@
 // window as the user would meet them.
 #include "BenchSummary.h"
 #include "TestWindow.h"
-#include "results/ClipboardCommand.h"
+#include "app/ClipboardCommand.h"
 #include "results/ClipboardText.h"
 #include "results/ResultsModel.h"
 #include "results/TextLayout.h"

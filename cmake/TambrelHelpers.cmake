@@ -3,7 +3,7 @@
 function(tambrel_add_test source label)
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE tambrel_core tambrel_testsupport Qt6::Test)
+    target_link_libraries(${name} PRIVATE tambrel_gui tambrel_testsupport Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen" "TAMBREL_APP_DIR=${TAMBREL_APP_DIR}")
     set_tests_properties(${name} PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 300)

@@ -1,11 +1,11 @@
 #include "app/Commands.h"
 
+#include "app/ClearResultsCommand.h"
+#include "app/ClipboardCommand.h"
 #include "app/GenerationCommand.h"
 #include "app/MainWindow.h"
-#include "results/ClearResultsCommand.h"
-#include "results/ClipboardCommand.h"
-#include "results/SpreadsheetExportCommand.h"
-#include "results/TextExportCommand.h"
+#include "app/SpreadsheetExportCommand.h"
+#include "app/TextExportCommand.h"
 
 #include <QPushButton>
 

@@ -2,10 +2,10 @@
 
 #include "app/Commands.h"
 #include "app/InputHandlers.h"
+#include "app/PointerFeedback.h"
 #include "app/TypingLimit.h"
 #include "results/ResultsModel.h"
 #include "results/ResultsView.h"
-#include "shell/PointerFeedback.h"
 #include "shell/Splash.h"
 
 #include <QButtonGroup>

@@ -106,4 +106,8 @@ bool readSplashHidden(const SettingsStore& store) {
     return fallback(conversions::toNumber(defaultText(kShowAgain))) != 0;
 }
 
+void writeSplashHidden(SettingsStore& store, bool hidden) {
+    store.write(kShowAgain, hidden ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 }  // namespace settings_keys

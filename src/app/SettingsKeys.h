@@ -55,5 +55,7 @@ bool readChecked(const SettingsStore& store);
 int readIndex(const SettingsStore& store, const QString& key, int count);
 // "ShowAgain": true when the user has hidden the splash screen (any number but 0).
 bool readSplashHidden(const SettingsStore& store);
+// Keeps the splash's check box: "1" hides the splash from the next start on, "0" shows it.
+void writeSplashHidden(SettingsStore& store, bool hidden);
 
 }  // namespace settings_keys

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/MainWindow.h"
+#include "app/SettingsKeys.h"
 #include "app/SettingsRestore.h"
 #include "generation/RandomSource.h"
 #include "results/ResultsModel.h"
@@ -31,6 +32,11 @@ void loadHandPointer(MainWindow& w) {
 
 }  // namespace
 
+Splash::Choice splashChoice(SettingsStore& settings) {
+    return {[&settings] { return settings_keys::readSplashHidden(settings); },
+            [&settings](bool hide) { settings_keys::writeSplashHidden(settings, hide); }};
+}
+
 bool formLoad(MainWindow& w) {
     const QString database = app_folder::file(QStringLiteral("dbWords.mdb"));
     // Only an ordinary, visible file counts; a hidden one is as good as absent.
@@ -40,11 +46,11 @@ bool formLoad(MainWindow& w) {
             MessageIcon::Exclamation, QStringLiteral("Tambrel"));
         return false;
     }
-    applySkin(w);
+    applySkin(w, w.SkinFramework1);
     centerForm(w);
     loadHandPointer(w);
     seedRandomAndPromote(w.services().random, w.services().openPage);
-    w.splash = std::make_unique<Splash>(w.services().settings);
+    w.splash = std::make_unique<Splash>(splashChoice(w.services().settings));
     w.splash->splashShow();
     w.setWindowTitle(QStringLiteral("Tambrel"));
     w.setWindowIcon(QIcon(app_folder::file(QStringLiteral("tambrel.png"))));

@@ -1,7 +1,5 @@
 #include "shell/Splash.h"
 
-#include "app/SettingsKeys.h"
-#include "app/SettingsStore.h"
 #include "shell/AppFolder.h"
 #include "shell/FileLookup.h"
 #include "shell/SplashLayout.h"
@@ -50,9 +48,9 @@ protected:
     }
 };
 
-Splash::Splash(SettingsStore& settings, Pause pause)
+Splash::Splash(Choice choice, Pause pause)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
-      m_settings(settings),
+      m_choice(std::move(choice)),
       m_pause(std::move(pause)) {
     setObjectName(QStringLiteral("Splash"));
     QPalette white = palette();
@@ -74,10 +72,8 @@ Splash::Splash(SettingsStore& settings, Pause pause)
     Check1->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     Check1->setGeometry(px(120), px(1200), px(4215), px(375));
     // Every click is remembered at once: ticked hides the splash from the next start on.
-    connect(Check1, &QCheckBox::clicked, this, [this](bool checked) {
-        m_settings.write(settings_keys::kShowAgain,
-                         checked ? QStringLiteral("1") : QStringLiteral("0"));
-    });
+    connect(Check1, &QCheckBox::clicked, this,
+            [this](bool checked) { m_choice.remember(checked); });
 
     m_lines = new FrameLines(this);
 }
@@ -105,7 +101,7 @@ bool Splash::loadPicture(const QString& path) {
 }
 
 void Splash::splashShow() {
-    if (settings_keys::readSplashHidden(m_settings)) return;
+    if (m_choice.hidden()) return;
     const QString folder = app_folder::file(QStringLiteral("Splash"));
     const QString path = folder + QLatin1Char('/') + firstOrdinaryFile(folder);
     if (!fileExists(path)) return;

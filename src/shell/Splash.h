@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QLabel;
-class SettingsStore;
 
 // The start-up picture: the first file of the "Splash" folder in a borderless, framed window
 // with a check box that hides it for all later starts. It is shown once per start, for a
@@ -20,7 +19,14 @@ public:
     // box takes clicks. Tests hand in one that does not wait.
     using Pause = std::function<void(double seconds)>;
 
-    explicit Splash(SettingsStore& settings, Pause pause = waitSeconds);
+    // The user's choice to hide the splash for good: read at each show, kept at each click of
+    // the check box. The program keeps it in its settings.
+    struct Choice {
+        std::function<bool()> hidden;
+        std::function<void(bool hide)> remember;
+    };
+
+    explicit Splash(Choice choice, Pause pause = waitSeconds);
     ~Splash() override;
 
     // Returns after the picture has been shown for its pause and hidden again, or at once when
@@ -40,7 +46,7 @@ private:
 
     bool loadPicture(const QString& path);
 
-    SettingsStore& m_settings;
+    Choice m_choice;
     Pause m_pause;
     FrameLines* m_lines;
 };

@@ -1,9 +1,9 @@
 #include "shell/WindowUtilities.h"
 
-#include "app/MainWindow.h"
 #include "generation/RandomSource.h"
 #include "shell/AppFolder.h"
 #include "shell/Centring.h"
+#include "shell/SkinFramework.h"
 #include "shell/Twips.h"
 
 #include <QCheckBox>
@@ -29,7 +29,7 @@ bool takesFaceColour(const QWidget* control) {
 
 }  // namespace
 
-void applySkin(MainWindow& w) {
+void applySkin(QWidget& w, SkinFramework& skin) {
     const QString path = app_folder::file(QStringLiteral("x/o.cjs"));
     if (!ordinaryFileExists(path)) return;
 
@@ -53,7 +53,6 @@ void applySkin(MainWindow& w) {
         if (takesFaceColour(control)) paintBackground(*control, face);
     }
 
-    SkinFramework& skin = w.SkinFramework1;
     skin.loadSkin(path, QString());
     skin.setOptions(skin.options() | SkinFramework::kSkinWindowSurface);
     skin.setHoverEffects(true);

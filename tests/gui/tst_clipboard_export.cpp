@@ -1,5 +1,5 @@
 #include "TestWindow.h"
-#include "results/ClipboardCommand.h"
+#include "app/ClipboardCommand.h"
 #include "results/ResultsModel.h"
 #include "results/ResultsView.h"
 #include "shell/ErrorReport.h"

@@ -7,7 +7,7 @@
 #include "TestWindow.h"
 #include "app/QSettingsStore.h"
 #include "results/ResultsModel.h"
-#include "results/TextExportCommand.h"
+#include "app/TextExportCommand.h"
 #include "shell/ErrorReport.h"
 
 #include <sched.h>

@@ -1,4 +1,5 @@
 #include "MemorySettings.h"
+#include "app/StartUp.h"
 #include "shell/AppFolder.h"
 #include "shell/Splash.h"
 #include "shell/WindowUtilities.h"
@@ -38,7 +39,7 @@ struct SplashFolder {
 // Runs the splash with a pause that records what the splash looked like instead of waiting.
 struct Run {
     explicit Run(MemorySettings& settings, std::function<void(Splash&)> during = {}) {
-        Splash splash(settings, [&](double seconds) {
+        Splash splash(splashChoice(settings), [&](double seconds) {
             pauses.append(seconds);
             visibleDuringPause = splash.isVisible();
             size = splash.size();

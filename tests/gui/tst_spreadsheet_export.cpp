@@ -1,7 +1,7 @@
 #include "TestWindow.h"
 #include "results/ResultsModel.h"
 #include "results/SpreadsheetApplication.h"
-#include "results/SpreadsheetExportCommand.h"
+#include "app/SpreadsheetExportCommand.h"
 #include "results/SpreadsheetProgram.h"
 #include "shell/ErrorReport.h"
 #include "shell/StepFailure.h"

@@ -1,7 +1,7 @@
 #include "TestFiles.h"
 #include "TestWindow.h"
 #include "results/ResultsModel.h"
-#include "results/TextExportCommand.h"
+#include "app/TextExportCommand.h"
 #include "shell/ErrorReport.h"
 #include "shell/QtPrompts.h"
 

@@ -1,4 +1,4 @@
-#include "shell/PointerFeedback.h"
+#include "app/PointerFeedback.h"
 
 #include "app/MainWindow.h"
 #include "results/ResultsView.h"

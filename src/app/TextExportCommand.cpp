@@ -1,4 +1,4 @@
-#include "results/TextExportCommand.h"
+#include "app/TextExportCommand.h"
 
 #include "app/MainWindow.h"
 #include "results/ResultsModel.h"

@@ -1,4 +1,4 @@
-#include "results/ClipboardCommand.h"
+#include "app/ClipboardCommand.h"
 
 #include "app/MainWindow.h"
 #include "results/CopyListToClipboard.h"

@@ -1,4 +1,4 @@
-#include "results/ClearResultsCommand.h"
+#include "app/ClearResultsCommand.h"
 
 #include "app/MainWindow.h"
 #include "results/ResultsModel.h"

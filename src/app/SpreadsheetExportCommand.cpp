@@ -1,4 +1,4 @@
-#include "results/SpreadsheetExportCommand.h"
+#include "app/SpreadsheetExportCommand.h"
 
 #include "app/MainWindow.h"
 #include "results/ResultsModel.h"
