@@ -124,9 +124,10 @@ private Q_SLOTS:
         QTest::newRow("none, lines") << QStringList{"-n", "0"} << QByteArray();
         QTest::newRow("none, one line")
             << QStringList{"-n", "0", "--layout", "commas"} << QByteArray("\n");
-        // Several output blocks: the separator is cut only after the very last word.
-        QTest::newRow("streamed") << QStringList{"-n", "300000", "--separator", "--"}
-                                  << QByteArray("mcDonald--").repeated(300000).chopped(2) + "\n";
+        // Output leaves in blocks of 1 MiB: here the first one fills up with the very last word,
+        // and the separator after it must still be cut.
+        QTest::newRow("streamed") << QStringList{"-n", "104858", "--separator", "--"}
+                                  << QByteArray("mcDonald--").repeated(104858).chopped(2) + "\n";
     }
     void layouts() {
         QFETCH(QStringList, arguments);
