@@ -11,7 +11,7 @@
 class ByteBlock {
 public:
     explicit ByteBlock(qsizetype capacity)
-        : m_data(std::make_unique<char[]>(static_cast<std::size_t>(capacity))),
+        : m_data(std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(capacity))),
           m_capacity(capacity) {}
 
     void append(QByteArrayView bytes) {
@@ -35,7 +35,7 @@ private:
     void grow(qsizetype needed) {
         qsizetype capacity = m_capacity * 2;
         while (capacity < needed) capacity *= 2;
-        auto data = std::make_unique<char[]>(static_cast<std::size_t>(capacity));
+        auto data = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(capacity));
         std::memcpy(data.get(), m_data.get(), static_cast<std::size_t>(m_size));
         m_data = std::move(data);
         m_capacity = capacity;

@@ -16,8 +16,9 @@ using text_layout::Layout;
 
 namespace {
 
-// Output leaves in blocks of about this size, so memory stays flat however many words.
-constexpr qsizetype kBlock = 1 << 20;
+// Output leaves in blocks of about this size, so memory stays flat however many words; small
+// enough to stay in the cache between filling and writing.
+constexpr qsizetype kBlock = 1 << 17;
 
 std::uint64_t entropySeed() {
     std::random_device device;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "cli/ByteBlock.h"
+
 #include <QByteArrayView>
 
 #include <cstdint>
@@ -14,13 +15,10 @@ struct CliOptions;
 class EncodedWords {
 public:
     // Room for the shipped list, so it is read without the buffers moving.
-    EncodedWords() {
-        m_bytes.reserve(1 << 20);
-        m_starts.reserve(1 << 17);
-    }
+    EncodedWords() : m_bytes(1 << 20) { m_starts.reserve(1 << 17); }
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_starts.size() - 1); }
     QByteArrayView word(std::uint32_t i) const {
-        return QByteArrayView(m_bytes.constData() + m_starts[i], m_starts[i + 1] - m_starts[i]);
+        return m_bytes.view(m_starts[i]).first(m_starts[i + 1] - m_starts[i]);
     }
     void append(QByteArrayView word) {
         m_bytes.append(word);
@@ -28,7 +26,7 @@ public:
     }
 
 private:
-    QByteArray m_bytes;
+    ByteBlock m_bytes;
     std::vector<std::uint32_t> m_starts{0};
 };
 

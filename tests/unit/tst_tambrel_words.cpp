@@ -124,10 +124,10 @@ private Q_SLOTS:
         QTest::newRow("none, lines") << QStringList{"-n", "0"} << QByteArray();
         QTest::newRow("none, one line")
             << QStringList{"-n", "0", "--layout", "commas"} << QByteArray("\n");
-        // Output leaves in blocks of 1 MiB: here the first one fills up with the very last word,
+        // Output leaves in blocks of 128 KiB: here the first one fills up with the very last word,
         // and the separator after it must still be cut.
-        QTest::newRow("streamed") << QStringList{"-n", "104858", "--separator", "--"}
-                                  << QByteArray("mcDonald--").repeated(104858).chopped(2) + "\n";
+        QTest::newRow("streamed") << QStringList{"-n", "13108", "--separator", "--"}
+                                  << QByteArray("mcDonald--").repeated(13108).chopped(2) + "\n";
     }
     void layouts() {
         QFETCH(QStringList, arguments);
