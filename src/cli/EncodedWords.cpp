@@ -13,6 +13,20 @@
 
 #include <vector>
 
+namespace {
+
+// The UTF-16 of one row, into `out` (room for one unit per byte); returns its length. Plain
+// ASCII, all of the shipped list, is widened byte by byte without the decoder's set-up.
+qsizetype widen(QStringDecoder& decoder, QByteArrayView row, QChar* out) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(row.data());
+    qsizetype i = 0;
+    for (; i < row.size() && bytes[i] < 0x80; ++i) out[i] = QChar(char16_t(bytes[i]));
+    if (i == row.size()) return i;
+    return decoder.appendToBuffer(out, row) - out;
+}
+
+}  // namespace
+
 EncodedWords loadWords(const CliOptions& options) {
     const QString path = options.database.isEmpty()
                              ? app_folder::file(QStringLiteral("dbWords.mdb"))
@@ -29,9 +43,9 @@ EncodedWords loadWords(const CliOptions& options) {
     EncodedWords words;
     const auto keep = [&](QByteArrayView row) {
         if (filtered) {
-            buffer.resize(static_cast<std::size_t>(row.size()));
-            const QChar* end = decoder.appendToBuffer(buffer.data(), row);
-            const QStringView word(buffer.data(), end - buffer.data());
+            if (buffer.size() < static_cast<std::size_t>(row.size()))
+                buffer.resize(static_cast<std::size_t>(row.size()) * 2);
+            const QStringView word(buffer.data(), widen(decoder, row, buffer.data()));
             // A word without the letter to test passes, as it does in the window.
             if (test(word) == word_filter::Verdict::Fails) return;
         }

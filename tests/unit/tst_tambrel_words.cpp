@@ -13,8 +13,8 @@ using word_filter::Constraint;
 
 namespace {
 
-const QStringList kWords = {"apple", "Banana", "cats", "CAT",  "tea",    "by", "a",
-                            "lamp",  "idea",   "Ark",  "bird", "orange", "bed"};
+const QStringList kWords = {"apple", "Banana", "cats", "CAT",  "tea",    "by",  "a",
+                            "lamp",  "idea",   "Ark",  "bird", "orange", "bed", "Éclair"};
 
 struct Run {
     int status = -1;
@@ -28,7 +28,7 @@ class TestTambrelWords : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_words;  // the thirteen words above
+    QString m_words;  // the fourteen words above
     QString m_one;    // the single word mcDonald
 
     Run run(QStringList arguments, const QString& database = {}, QProcess* process = nullptr) {
@@ -69,6 +69,8 @@ private Q_SLOTS:
                                  << "1" << QStringList{"apple", "a", "Ark"};
         QTest::newRow("start B") << QStringList{"--start", "B"} << first << "B"
                                  << "1" << QStringList{"Banana", "by", "bird", "bed"};
+        QTest::newRow("start é") << QStringList{"--start", "é"} << first << "é"
+                                 << "1" << QStringList{"Éclair"};
         QTest::newRow("end s") << QStringList{"--end", "s"} << last << "s"
                                << "1" << QStringList{"cats"};
         QTest::newRow("2nd vowel")
@@ -76,12 +78,12 @@ private Q_SLOTS:
             << "2" << QStringList{"Banana", "cats", "CAT", "tea", "a", "lamp", "bird", "bed"};
         QTest::newRow("last consonant")
             << QStringList{"--nth", "last", "--is", "consonant"} << nth << "[consonant]"
-            << "last" << QStringList{"cats", "CAT", "by", "lamp", "Ark", "bird", "bed"};
+            << "last" << QStringList{"cats", "CAT", "by", "lamp", "Ark", "bird", "bed", "Éclair"};
         QTest::newRow("3rd r") << QStringList{"--nth", "3", "--is", "R"} << nth << "R"
                                << "3" << QStringList{"bird"};
         QTest::newRow("5th vowel, short words on their last")
             << QStringList{"--nth", "5", "--is", "vowel"} << nth << "[vowel]"
-            << "5" << QStringList{"apple", "tea", "a", "idea"};
+            << "5" << QStringList{"apple", "tea", "a", "idea", "Éclair"};
         QTest::newRow("length 3") << QStringList{"-l", "3"} << int(Constraint::None) << ""
                                   << "1" << QStringList{"CAT", "tea", "Ark", "bed"};
     }
@@ -141,12 +143,12 @@ private Q_SLOTS:
         const QStringList seeded = {"-n", "6", "--seed", "42"};
         const Run a = run(seeded);
         // The same words on any machine: the generator and the bounded draw are fixed.
-        QCOMPARE(a.out, QByteArray("by\nArk\nArk\nidea\napple\nArk\n"));
+        QCOMPARE(a.out, QByteArray("a\nbird\nbird\nidea\napple\nbird\n"));
         QCOMPARE(run(seeded).out, a.out);
         QVERIFY(run({"-n", "6", "--seed", "43"}).out != a.out);
 
-        const Run unique = run({"-n", "13", "--unique"});
-        QCOMPARE(unique.out.count('\n'), 13);
+        const Run unique = run({"-n", "14", "--unique"});
+        QCOMPARE(unique.out.count('\n'), 14);
         QCOMPARE(distinct(unique.out), QSet<QString>(kWords.begin(), kWords.end()));
 
         const QString file = m_dir.filePath("out.txt");
@@ -200,8 +202,8 @@ private Q_SLOTS:
             << QStringList{"--database", notDb} << 1 << notDb + ": file is not a database";
         QTest::newRow("no match") << QStringList{"--start", "z"} << 1
                                   << "no word matches the chosen options";
-        QTest::newRow("unique") << QStringList{"-n", "14", "--unique"} << 1
-                                << "--unique: 14 words asked for, only 13 pass the chosen options";
+        QTest::newRow("unique") << QStringList{"-n", "15", "--unique"} << 1
+                                << "--unique: 15 words asked for, only 14 pass the chosen options";
         QTest::newRow("folder") << QStringList{"-o", "/nonexistent/out.txt"} << 1
                                 << "/nonexistent/out.txt: No such file or directory";
     }
