@@ -46,7 +46,7 @@ std::vector<Kind> kinds() {
         {"end_s", 0, LetterPosition::number(1), inputs(Constraint::LastCharacter, "s")},
         {"3rd_vowel", 0, LetterPosition::number(3),
          inputs(Constraint::NthLetter, word_filter::kVowel)},
-        {"last_q", 0, LetterPosition::last(), inputs(Constraint::NthLetter, "q")},
+        {"last_v", 0, LetterPosition::last(), inputs(Constraint::NthLetter, "v")},
         {"len4_2nd_a", 4, LetterPosition::number(2), inputs(Constraint::NthLetter, "a")},
     };
 }

@@ -1,5 +1,5 @@
 // A whole run of 99,999 words in the real window (offscreen) over the real word list, with a
-// letter constraint only two words meet: a filtered run must go as fast as an unfiltered one.
+// letter constraint only one word meets: a filtered run must go as fast as an unfiltered one.
 #include "BenchSummary.h"
 #include "BenchWords.h"
 #include "TestWindow.h"
@@ -35,7 +35,7 @@ void setUp() {
     w.Text1->setText(QStringLiteral("99999"));
     w.setOptionSelected(w.Option1, true);
     w.Combo2->setCurrentText(QStringLiteral("last"));
-    w.Combo3->setCurrentText(QStringLiteral("q"));
+    w.Combo3->setCurrentText(QStringLiteral("v"));
 }
 
 double timedRun() {
@@ -66,7 +66,7 @@ void runInWindow(benchmark::State& state, QRadioButton* MainWindow::*option,
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUp();
-    benchmark::RegisterBenchmark("gui_run_99999/last_letter_q", runInWindow, &MainWindow::Option5,
+    benchmark::RegisterBenchmark("gui_run_99999/last_letter_v", runInWindow, &MainWindow::Option5,
                                  &rareFilterSeconds)
         ->Iterations(7)
         ->UseManualTime()

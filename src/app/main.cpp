@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tambrel"));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    // Taskbars and docks find the window's icon and name through its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvane.Tambrel"));
 
     QtPrompts prompts;
     QSettingsStore settings;
