@@ -15,9 +15,10 @@ public:
           m_capacity(capacity) {}
 
     void append(QByteArrayView bytes) {
-        if (m_size + bytes.size() > m_capacity) grow(m_size + bytes.size());
-        std::memcpy(m_data.get() + m_size, bytes.data(), static_cast<std::size_t>(bytes.size()));
-        m_size += bytes.size();
+        const qsizetype n = bytes.size();
+        if (m_size + n > m_capacity) grow(m_size + n);
+        copy(m_data.get() + m_size, bytes.data(), n);
+        m_size += n;
     }
     bool isEmpty() const { return m_size == 0; }
     void chop(qsizetype n) { m_size = n < m_size ? m_size - n : 0; }
@@ -32,14 +33,25 @@ public:
     }
 
 private:
-    void grow(qsizetype needed) {
-        qsizetype capacity = m_capacity * 2;
-        while (capacity < needed) capacity *= 2;
-        auto data = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(capacity));
-        std::memcpy(data.get(), m_data.get(), static_cast<std::size_t>(m_size));
-        m_data = std::move(data);
-        m_capacity = capacity;
+    // A word is a few bytes: two overlapping fixed-size copies stay inside both buffers and
+    // compile to plain moves, where a call to memcpy would cost more than the copy.
+    static void copy(char* to, const char* from, qsizetype n) {
+        if (n >= 8 && n <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0 && n < 4) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        } else if (n > 16) {
+            std::memcpy(to, from, static_cast<std::size_t>(n));
+        }
     }
+
+    void grow(qsizetype needed);
 
     std::unique_ptr<char[]> m_data;
     qsizetype m_capacity;
