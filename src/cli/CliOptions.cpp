@@ -61,9 +61,10 @@ void readConstraint(const QCommandLineParser& parser, CliOptions& options) {
         if (nth == u"last") {
             options.position = LetterPosition::last();
         } else {
-            const std::uint64_t n = wholeNumber(parser, QStringLiteral("nth"));
+            bool ok = false;
+            const std::uint64_t n = nth.toULongLong(&ok);
             // Below 1 no word has a letter to test.
-            if (n < 1)
+            if (!ok || n < 1 || !nth.front().isDigit())
                 usage(QStringLiteral("--nth: '%1' is not 'last' or a number from 1 up").arg(nth));
             options.position = LetterPosition::number(static_cast<double>(n));
         }

@@ -7,7 +7,6 @@
 #include "cli/WordSink.h"
 #include "results/TextLayout.h"
 
-#include <functional>
 #include <numeric>
 #include <random>
 #include <vector>
