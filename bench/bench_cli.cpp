@@ -23,7 +23,9 @@ extern char** environ;
 
 namespace {
 
-constexpr int kPairs = 9;
+// Runs of 99,999 words take milliseconds and the machine is shared: many pairs steady the median.
+constexpr int kShortPairs = 21;
+constexpr int kLongPairs = 9;
 
 struct Child {
     pid_t pid = 0;
@@ -86,9 +88,9 @@ double timePipeline(const QByteArray& pattern, const QByteArray& list,
 }
 
 template <typename Ours, typename Theirs>
-double medianRatio(Ours ours, Theirs theirs) {
+double medianRatio(int pairs, Ours ours, Theirs theirs) {
     std::vector<double> ratios;
-    for (int i = 0; i < kPairs; ++i) {
+    for (int i = 0; i < pairs; ++i) {
         const double a = ours();
         const double b = theirs();
         ratios.push_back(a / b);
@@ -113,6 +115,7 @@ int main() {
 
     printSummary("cli_99999_vs_shuf",
                  medianRatio(
+                     kShortPairs,
                      [&] {
                          return timeOne({program, "-n", "99999", "-o", ours});
                      },
@@ -123,6 +126,7 @@ int main() {
     printSummary(
         "cli_filtered_99999_vs_grep_shuf",
         medianRatio(
+            kShortPairs,
             [&] {
                 return timeOne({program, "-n", "99999", "--start", "b", "-o", ours});
             },
@@ -133,6 +137,7 @@ int main() {
     std::vector<double> peaks;
     printSummary("cli_10m_vs_shuf",
                  medianRatio(
+                     kLongPairs,
                      [&] {
                          double peak = 0;
                          const double t = timeOne({program, "-n", "10000000", "-o", ours}, &peak);
