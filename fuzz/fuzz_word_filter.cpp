@@ -1,5 +1,6 @@
-// Any word through the test of the "Options" group, with any option buttons selected, any field
-// texts and any letter position, against a reference that follows the rules word for word.
+// Any word through the filter a run uses, with any option buttons selected, any field texts
+// and any letter position, against a reference written from the rules of the "Options" group
+// rather than from the code under test.
 //
 // Input: a control field, the position text, the first-character field, the last-character
 // field, the letter field, then the words, all cut at byte 0xFF (see FuzzInput).
@@ -11,61 +12,62 @@
 #include "FuzzInput.h"
 #include "generation/Conversions.h"
 #include "generation/LetterPosition.h"
+#include "generation/PassingRows.h"
 #include "generation/WordFilter.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
-using word_filter::Constraint;
 using word_filter::Verdict;
 
 namespace {
 
-Constraint referenceSelected(bool none, bool first, bool last, bool nth) {
-    if (none) return Constraint::None;
-    if (first) return Constraint::FirstCharacter;
-    if (last) return Constraint::LastCharacter;
-    if (nth) return Constraint::NthLetter;
-    return Constraint::Unselected;
+// The controls as the window holds them.
+struct Controls {
+    bool doNotUseOptions = false, startsWith = false, endsWith = false, nthLetter = false;
+    QString first, last, letter;
+};
+
+// Letter case never matters: both sides are lower-cased.
+bool sameIgnoringCase(const QString& a, const QString& b) {
+    return a.toLower() == b.toLower();
 }
 
-// Which character, counted from 1, the Nth-letter test reads: the position, or the last one
-// when the word is shorter; 0 when there is none to read.
-qsizetype referencePosition(const LetterPosition& position, qsizetype length) {
-    if (position.isLast()) return length;
+// The character the Nth-letter rule reads: the Nth of a word that has one, the last of a
+// shorter word, none in an empty word or at a position below 1.
+std::optional<QChar> letterAt(const QString& word, const LetterPosition& position) {
+    if (word.isEmpty()) return std::nullopt;
+    if (position.isLast()) return word.back();
     const double n = position.value();
-    if (std::isnan(n)) return 0;
-    if (n > static_cast<double>(length)) return length;
-    if (n < 1) return 0;
-    return static_cast<qsizetype>(n);
+    if (!(n >= 1)) return std::nullopt;
+    if (double(word.size()) < n) return word.back();
+    return word.at(qsizetype(n) - 1);
 }
 
-Verdict verdictOf(bool passes) {
-    return passes ? Verdict::Passes : Verdict::Fails;
+Verdict passesIf(bool condition) {
+    return condition ? Verdict::Passes : Verdict::Fails;
 }
 
-Verdict reference(const QString& word, const LetterPosition& position,
-                  const word_filter::Inputs& in) {
-    switch (in.constraint) {
-        case Constraint::None:
-            return Verdict::Passes;
-        case Constraint::Unselected:
-            return Verdict::Fails;
-        case Constraint::FirstCharacter:
-            return verdictOf(word.left(1).toLower() == in.firstCharacter.toLower());
-        case Constraint::LastCharacter:
-            return verdictOf(word.right(1).toLower() == in.lastCharacter.toLower());
-        case Constraint::NthLetter:
-            break;
-    }
-    const qsizetype at = referencePosition(position, word.size());
-    if (at == 0) return Verdict::NoLetter;
-    const QString letter = word.mid(at - 1, 1).toLower();
-    const bool vowel = letter.size() == 1 && QStringLiteral("aeiou").contains(letter);
-    if (in.letterClass == QStringLiteral("[vowel]")) return verdictOf(vowel);
-    if (in.letterClass == QStringLiteral("[consonant]")) return verdictOf(!vowel);
-    return verdictOf(letter == in.letterClass.toLower());
+// The first selected option button, in the order of the group, decides.
+Verdict reference(const QString& word, const LetterPosition& position, const Controls& c) {
+    const QString firstCharacter = word.isEmpty() ? QString() : QString(word.front());
+    const QString lastCharacter = word.isEmpty() ? QString() : QString(word.back());
+    if (c.doNotUseOptions) return Verdict::Passes;
+    if (c.startsWith) return passesIf(sameIgnoringCase(firstCharacter, c.first));
+    if (c.endsWith) return passesIf(sameIgnoringCase(lastCharacter, c.last));
+    if (!c.nthLetter) return Verdict::Fails;
+    const std::optional<QChar> letter = letterAt(word, position);
+    if (!letter) return Verdict::NoLetter;
+    // Only the five plain vowels count; every other character is a consonant.
+    static const QStringList vowels{"a", "e", "i", "o", "u"};
+    const bool vowel = vowels.contains(QString(*letter).toLower());
+    if (c.letter == QStringLiteral("[vowel]")) return passesIf(vowel);
+    if (c.letter == QStringLiteral("[consonant]")) return passesIf(!vowel);
+    return passesIf(sameIgnoringCase(QString(*letter), c.letter));
 }
 
 LetterPosition positionFrom(const FuzzInput& input, int source) {
@@ -116,38 +118,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzInput input(data, size);
     const std::uint8_t control = input.byte(0, 0);
 
-    const bool options[4] = {(control & 1) != 0, (control & 2) != 0, (control & 4) != 0,
-                             (control & 8) != 0};
-    word_filter::Inputs in;
-    in.constraint = word_filter::selected(options[0], options[1], options[2], options[3]);
-    FUZZ_CHECK(in.constraint == referenceSelected(options[0], options[1], options[2], options[3]));
-    in.firstCharacter = input.text(2);
-    in.lastCharacter = input.text(3);
+    Controls c;
+    c.doNotUseOptions = (control & 1) != 0;
+    c.startsWith = (control & 2) != 0;
+    c.endsWith = (control & 4) != 0;
+    c.nthLetter = (control & 8) != 0;
+    c.first = input.text(2);
+    c.last = input.text(3);
     const int letterSource = control >> 6;
-    in.letterClass = letterSource == 0   ? word_filter::kVowel
-                     : letterSource == 1 ? word_filter::kConsonant
-                                         : input.text(4);
+    c.letter = letterSource == 0   ? QStringLiteral("[vowel]")
+               : letterSource == 1 ? QStringLiteral("[consonant]")
+                                   : input.text(4);
 
     const LetterPosition position = positionFrom(input, (control >> 4) & 3);
     if (!position.isLast() && std::isfinite(position.value()))
         FUZZ_CHECK(position.value() == std::nearbyint(position.value()));
 
-    // Only the fields the constraint reads take part in telling two filters apart.
-    const word_filter::Inputs relevant = in.relevant();
-    FUZZ_CHECK(relevant.relevant() == relevant);
-    FUZZ_CHECK(relevant.constraint == in.constraint);
+    // The window's inputs as a run reads them, every field filled: the run must look only at
+    // the one its option reads.
+    word_filter::Inputs in;
+    in.constraint = word_filter::selected(c.doNotUseOptions, c.startsWith, c.endsWith, c.nthLetter);
+    in.firstCharacter = c.first;
+    in.lastCharacter = c.last;
+    in.letterClass = c.letter;
 
-    const word_filter::WordTest test(position, in);
-    const word_filter::WordTest testOfRelevant(position, relevant);
-    for (qsizetype i = 5; i < input.count(); ++i) {
-        const QString word = input.text(i);
-        const Verdict verdict = test(word);
-        FUZZ_CHECK(verdict == reference(word, position, in));
-        FUZZ_CHECK(verdict == testOfRelevant(word));
-        FUZZ_CHECK(verdict == word_filter::test(word, position, in));
-        if (verdict == Verdict::NoLetter) FUZZ_CHECK(in.constraint == Constraint::NthLetter);
-        const qsizetype at = position.in(word.size());
-        FUZZ_CHECK(at >= 0 && at <= word.size());
+    QStringList words;
+    for (qsizetype i = 5; i < input.count(); ++i) words.append(input.text(i));
+    PassingRows passing(std::span<const QString>(words.constData(), std::size_t(words.size())),
+                        position);
+    passing.update(in);
+    std::vector<std::int32_t> rows;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const Verdict expected = reference(words[i], position, c);
+        FUZZ_CHECK(passing.verdict(words[i]) == expected);
+        // A word without the letter to test is listed once the run has reported it.
+        if (expected != Verdict::Fails) rows.push_back(std::int32_t(i + 1));
     }
+    FUZZ_CHECK(passing.count() == std::int32_t(rows.size()));
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        FUZZ_CHECK(passing.row(std::int32_t(k + 1)) == rows[k]);
     return 0;
 }

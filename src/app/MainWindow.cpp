@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/AccessibleNames.h"
 #include "app/Commands.h"
 #include "app/InputHandlers.h"
 #include "app/PointerFeedback.h"
@@ -8,6 +9,7 @@
 #include "results/ResultsView.h"
 #include "shell/Splash.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,13 +17,17 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtMath>
+
+#include <utility>
 
 namespace {
 
@@ -96,6 +102,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     buildControls();
     setTabOrder();
+    accessible_names::apply(*this);
     connectCommands();
     input_handlers::connect(*this);
     pointer_feedback::install(*this);
@@ -189,12 +196,72 @@ void MainWindow::buildControls() {
 void MainWindow::setTabOrder() {
     // The designed tab order, with the frames and the progress bar (which take no focus) left
     // out of the chain.
-    const QList<QWidget*> chain = {Text1,     Option2,     Option1,     PushButton1, Text2,
-                                   ListView1, PushButton2, Combo1,      Option3,     Text3,
-                                   Option4,   Text4,       Option5,     Combo2,      Combo3,
-                                   Check1,    PushButton3, PushButton4, PushButton5, Option6};
-    for (int i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+    m_tabChain = {Text1,  Option2, Option1,     PushButton1, Text2,       ListView1, PushButton2,
+                  Combo1, Option3, Text3,       Option4,     Text4,       Option5,   Combo2,
+                  Combo3, Check1,  PushButton3, PushButton4, PushButton5, Option6};
+    for (int i = 0; i + 1 < m_tabChain.size(); ++i) {
+        QWidget::setTabOrder(m_tabChain[i], m_tabChain[i + 1]);
+    }
     ProgressBar1->setFocusPolicy(Qt::NoFocus);
+    for (QRadioButton* option : {Option1, Option2, Option3, Option4, Option5, Option6}) {
+        option->installEventFilter(this);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Qt's arrow keys select the option they move to only when the one they leave is selected;
+    // in a group with none selected (a stored setting can ask for that) they would only move.
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (event->type() != QEvent::KeyPress || m_movingInGroup || !option || !option->group() ||
+        option->group()->checkedButton()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
+        return QWidget::eventFilter(watched, event);
+    }
+    {
+        const QScopedValueRollback<bool> moving(m_movingInGroup, true);
+        QCoreApplication::sendEvent(option, event);
+    }
+    auto* reached = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    if (reached && reached != option && reached->group() == option->group()) {
+        reached->setChecked(true);
+    }
+    return true;
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const qsizetype from = m_tabChain.indexOf(focusWidget());
+    if (from < 0) return QWidget::focusNextPrevChild(next);
+    const qsizetype count = m_tabChain.size();
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget* candidate = m_tabChain[(from + (next ? step : count - step)) % count];
+        if (takesTab(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+bool MainWindow::takesTab(const QWidget* control) const {
+    if (!control->isEnabled() || !control->isVisibleTo(this) ||
+        !(control->focusPolicy() & Qt::TabFocus)) {
+        return false;
+    }
+    const auto* option = qobject_cast<const QRadioButton*>(control);
+    if (!option || !option->group()) return true;
+    // An option group is one stop, at its selected option; the arrow keys move within it. A
+    // group with none selected is entered at its first option.
+    if (const QAbstractButton* selected = option->group()->checkedButton()) {
+        return selected == option;
+    }
+    for (const QWidget* other : m_tabChain) {
+        const auto* first = qobject_cast<const QRadioButton*>(other);
+        if (first && first->group() == option->group()) return first == option;
+    }
+    return true;
 }
 
 void MainWindow::connectCommands() {
@@ -202,13 +269,34 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::setMousePointer(int shape) {
+    const bool wasBusy = m_mousePointer == kPointerBusy;
     m_mousePointer = shape;
     if (shape == kPointerBusy) {
         setCursor(Qt::WaitCursor);
-    } else if (shape == kPointerHand && m_hasCustomPointer) {
+        if (!wasBusy) coverOwnPointers();
+        return;
+    }
+    if (wasBusy) uncoverOwnPointers();
+    if (shape == kPointerHand && m_hasCustomPointer) {
         setCursor(m_customPointer);
     } else {
         setCursor(Qt::ArrowCursor);
+    }
+}
+
+void MainWindow::coverOwnPointers() {
+    // The text boxes keep an I-beam of their own, which would show through the hourglass. Other
+    // windows (a message box, say) keep theirs: the hourglass belongs to this window alone.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->isWindow() || !control->testAttribute(Qt::WA_SetCursor)) continue;
+        m_ownPointers.append({control, control->cursor()});
+        control->setCursor(Qt::WaitCursor);
+    }
+}
+
+void MainWindow::uncoverOwnPointers() {
+    for (const auto& [control, pointer] : std::exchange(m_ownPointers, {})) {
+        if (control) control->setCursor(pointer);
     }
 }
 

@@ -4,10 +4,13 @@
 #include "shell/SkinFramework.h"
 
 #include <QCursor>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 class Clipboard;
 class QButtonGroup;
@@ -105,18 +108,30 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab follow the designed order; an option group takes the focus only at its
+    // selected option.
+    bool focusNextPrevChild(bool next) override;
+    // The arrow keys select the option they move to, also in a group with none selected.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
     void setTabOrder();
     void connectCommands();
+    bool takesTab(const QWidget* control) const;
+    void coverOwnPointers();
+    void uncoverOwnPointers();
 
     Services m_services;
     QButtonGroup* m_lengthGroup;
     QButtonGroup* m_optionsGroup;
+    QList<QWidget*> m_tabChain;
+    bool m_movingInGroup = false;
     int m_mousePointer = kPointerDefault;
     QCursor m_customPointer;
+    // Controls whose own pointer the hourglass covers, with that pointer.
+    QList<std::pair<QPointer<QWidget>, QCursor>> m_ownPointers;
     bool m_hasCustomPointer = false;
     bool m_unloading = false;
 };

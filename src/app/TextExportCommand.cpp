@@ -213,6 +213,10 @@ void TextExportCommand::writePending() {
 
 int TextExportCommand::openFile() {
     m_file = std::make_unique<QSaveFile>(m_fileName);
+    // The new text goes to a file beside the old one and replaces it whole, so a failed save
+    // leaves the old file as it was. Only where no file can be made beside it (a folder that
+    // takes no new files, holding a writable file) is the old file written over in place.
+    m_file->setDirectWriteFallback(true);
     // Unbuffered: the command gathers its own chunks, and QFile's buffer would lose the error of
     // a flush at the close.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail(m_file->errorString());
@@ -229,6 +233,7 @@ int TextExportCommand::closeFile() {
 
 void TextExportCommand::fail(const QString& description) {
     m_failed = true;
-    m_file.reset();  // discards what was written; an old file stays as it was
+    m_file.reset();  // discards what was written; an old file stays as it was, unless written in
+                     // place
     throw StepFailure(description);
 }

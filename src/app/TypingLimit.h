@@ -7,7 +7,7 @@ class QLineEdit;
 // A length limit for what the user types, unlike QLineEdit::setMaxLength, which also cuts what
 // the program puts in. A remembered text longer than the limit (a start letter of several
 // characters edited into the settings file) must come back whole; the user can then only
-// shorten it until it fits.
+// shorten it until it fits. What the user pastes goes in as far as it fits.
 class TypingLimit : public QValidator {
     Q_OBJECT
 
@@ -23,7 +23,13 @@ public:
 
 private:
     TypingLimit(QLineEdit* edit, int limit);
+    void remember(const QLineEdit* edit);
 
     int m_limit;
     qsizetype m_ceiling;  // the longest text allowed now: the limit, or a longer text assigned
+    // The box before the change being checked: its text and what a paste would replace.
+    QString m_before;
+    qsizetype m_replacedFrom = 0;
+    qsizetype m_replacedLength = 0;
+    bool m_assigning = false;  // the program puts a text in: it goes in whole
 };

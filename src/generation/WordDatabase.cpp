@@ -99,6 +99,16 @@ void WordDatabase::open(const QString& path) {
         sqlite3_close(db);
         throw StepFailure(message);
     }
+    // A file that is no word database (not a database at all, an empty one, one without the
+    // table or its column) cannot be opened as one: it is refused here, not by the first query.
+    // Preparing a statement reads the file's schema and writes nothing.
+    sqlite3_stmt* probe = nullptr;
+    if (sqlite3_prepare_v2(db, "select word from words", -1, &probe, nullptr) != SQLITE_OK) {
+        const QString message = messageOf(db);
+        sqlite3_close(db);
+        throw StepFailure(message);
+    }
+    sqlite3_finalize(probe);
     sqlite3_create_function(db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             lengthInCharacters, nullptr, nullptr);
     // The whole file is read on every query; mapped, its pages come without a read per page.

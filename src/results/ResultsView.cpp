@@ -3,8 +3,10 @@
 #include "results/ResultsModel.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <vector>
 
 ResultsView::ResultsView(QWidget* parent) : QTreeView(parent) {
@@ -27,9 +29,8 @@ void ResultsView::setResults(ResultsModel* model) {
 
 void ResultsView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete) {
-        // Shift, Ctrl and Alt are not looked at; with no current row nothing happens.
-        const QModelIndex current = currentIndex();
-        if (m_results && current.isValid()) m_results->removeAt(current.row());
+        // Shift, Ctrl and Alt are not looked at.
+        deleteSelectedRow();
         event->accept();
         return;
     }
@@ -40,6 +41,29 @@ void ResultsView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+void ResultsView::deleteSelectedRow() {
+    QItemSelectionModel* selection = selectionModel();
+    if (!m_results || !selection) return;
+    // Only a highlighted row goes: the focus outline alone marks no row the user picked. Of
+    // several highlighted rows the one with the focus goes, else the first.
+    int row = -1;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selection->isRowSelected(current.row())) {
+        row = current.row();
+    } else {
+        for (const QItemSelectionRange& range : selection->selection()) {
+            if (row < 0 || range.top() < row) row = range.top();
+        }
+    }
+    if (row < 0) return;
+    m_results->removeAt(row);
+    if (m_results->count() == 0) return;
+    // The row that takes its place shows highlighted, so the next press removes a row the user
+    // can see.
+    const QModelIndex next = m_results->index(std::min(row, m_results->count() - 1), 0);
+    selection->setCurrentIndex(next, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void ResultsView::toggleSelectedTicks() {

@@ -16,8 +16,12 @@ public:
     // Space flips the tick of every selected row (of the current row when none is selected).
     void toggleSelectedTicks();
 
+    // Removes the highlighted row (one per call, also when several are), if there is one, and
+    // highlights the row that takes its place.
+    void deleteSelectedRow();
+
 protected:
-    // Delete, with any modifiers, removes the current row and only that one.
+    // Delete, with any modifiers, removes one highlighted row.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

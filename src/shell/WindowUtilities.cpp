@@ -32,6 +32,8 @@ bool takesFaceColour(const QWidget* control) {
 void applySkin(QWidget& w, SkinFramework& skin) {
     const QString path = app_folder::file(QStringLiteral("x/o.cjs"));
     if (!ordinaryFileExists(path)) return;
+    // A skin that cannot be read leaves the window in its white design, as a missing one does.
+    if (!skin.loadSkin(path, QString())) return;
 
     const QColor face = QGuiApplication::palette().color(QPalette::Button);
     // The controls placed on the window or in its frames; the inner parts of a compound
@@ -53,7 +55,6 @@ void applySkin(QWidget& w, SkinFramework& skin) {
         if (takesFaceColour(control)) paintBackground(*control, face);
     }
 
-    skin.loadSkin(path, QString());
     skin.setOptions(skin.options() | SkinFramework::kSkinWindowSurface);
     skin.setHoverEffects(true);
     skin.setSmoothText(true);

@@ -11,7 +11,8 @@ class SkinFramework;
 
 // With the skin "x/o.cjs" in the application folder as an ordinary file, the window and its
 // frames, option buttons and check box take the button-face colour, and the window's skin
-// engine lays the skin over it. Without it the window keeps its white design.
+// engine lays the skin over it. Without it, or when it cannot be read, the window keeps its
+// white design.
 void applySkin(QWidget& window, SkinFramework& skin);
 
 // Centres the window on the whole primary screen; see centring::centredEdge.

@@ -28,7 +28,7 @@ stop_others() {
 on_exit() {
     local status=$?
     stop_others
-    if [ "$status" != 0 ] && [ -s "$E2E_TMP/app.log" ]; then
+    if [ "$status" != 0 ] && [ "$status" != "$E2E_SKIPPED" ] && [ -s "$E2E_TMP/app.log" ]; then
         echo "program output:" >&2
         cat "$E2E_TMP/app.log" >&2
     fi
@@ -36,9 +36,18 @@ on_exit() {
 }
 trap on_exit EXIT
 
-# Reading the clipboard must never hang, whoever owns it.
-clipboard() {
-    timeout 10 xclip -o -selection clipboard 2>/dev/null || true
+# Puts the clipboard's bytes, in hex, in CLIP_HEX; empty when it has no owner. An owner that
+# does not answer within 10 s is a failure, never an empty clipboard.
+CLIP_HEX=""
+read_clipboard() {
+    local status=0
+    CLIP_HEX=$(timeout 10 xclip -o -selection clipboard 2>/dev/null | od -An -tx1 | tr -d ' \n') ||
+        status=$?
+    [ "$status" != 124 ] || fail "$1: the clipboard's owner did not answer within 10 s"
+}
+
+hex() {
+    printf '%s' "$1" | od -An -tx1 | tr -d ' \n'
 }
 
 # Another client takes the clipboard with the text $1 and keeps serving it.
@@ -46,7 +55,8 @@ other_takes_clipboard() {
     printf '%s' "$1" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
     OTHER_PID=$!
     for _ in $(seq 1 50); do
-        [ "$(clipboard)" = "$1" ] && return 0
+        read_clipboard "the other client's text"
+        [ "$CLIP_HEX" = "$(hex "$1")" ] && return 0
         sleep 0.1
     done
     fail "the other client did not get the clipboard"
@@ -120,8 +130,8 @@ start_with_a_ticked_row() {
 }
 
 expect_copied() {
-    [ "$(clipboard | od -An -tx1 | tr -d ' \n')" = "6170706c650d0a" ] ||
-        fail "$1: the clipboard holds '$(clipboard)', not apple CR LF"
+    read_clipboard "$1"
+    [ "$CLIP_HEX" = "6170706c650d0a" ] || fail "$1: the clipboard holds $CLIP_HEX, not apple CR LF"
 }
 
 start_with_a_ticked_row
@@ -132,7 +142,8 @@ passed=$((passed + 1))
 # Another client takes the clipboard from Tambrel and dies: the clipboard has no owner left.
 other_takes_clipboard "from the other client"
 kill -9 "$OTHER_PID"; wait "$OTHER_PID" 2>/dev/null || true; OTHER_PID=""
-[ -z "$(clipboard)" ] || fail "the clipboard still has an owner"
+read_clipboard "after the owner vanished"
+[ -z "$CLIP_HEX" ] || fail "the clipboard still has an owner"
 copy_and_dismiss
 expect_copied "copy after the owner vanished"
 passed=$((passed + 1))
@@ -151,7 +162,7 @@ passed=$((passed + 1))
 
 if ! python3 -c 'import ctypes; ctypes.CDLL("libX11.so.6")' 2>/dev/null; then
     echo "e2e_bad_clipboard: $passed passed, 0 failed; the end after a copy skipped: it needs python3 and libX11"
-    exit 0
+    exit "$E2E_SKIPPED"
 fi
 
 # Ending after a copy: the program ends at once, and the clipboard is left without an owner
@@ -159,7 +170,8 @@ fi
 close_window "$main" || fail "cannot send the window its close request (python3, libX11)"
 wait_exit 10 || fail "the program did not end after its window was closed"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after a copy"
-[ -z "$(clipboard)" ] || fail "the clipboard kept an owner after the program ended"
+read_clipboard "after the end"
+[ -z "$CLIP_HEX" ] || fail "the clipboard kept an owner after the program ended"
 passed=$((passed + 1))
 
 # A clipboard manager that never answers the hand-over at the end: the program still ends,

@@ -16,7 +16,7 @@ mkdir -p "$XDG_CONFIG_HOME/Quorvane"
 
 on_exit() {
     local status=$?
-    if [ "$status" != 0 ] && [ -s "$E2E_TMP/app.log" ]; then
+    if [ "$status" != 0 ] && [ "$status" != "$E2E_SKIPPED" ] && [ -s "$E2E_TMP/app.log" ]; then
         echo "program output:" >&2
         cat "$E2E_TMP/app.log" >&2
     fi
@@ -51,10 +51,11 @@ start_as_nobody() {
     APP_PID=$!
 }
 
+# Closes the main window as a user does; the program must end cleanly.
 stop_app() {
-    kill "$APP_PID" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
+    close_window "$main" || fail "cannot close the main window: the program has ended"
+    wait_exit 10 || fail "the program did not end after its window was closed"
+    [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 }
 
 # Closes the message box $1 with OK; then no other box titled $2 may come within 2 s.
@@ -124,7 +125,7 @@ passed=$((passed + 1))
 if [ -z "$AS_NOBODY" ]; then
     skipped=3
     echo "e2e_bad_files: $passed passed, 0 failed, $skipped skipped (no setpriv or no rights to run as nobody)"
-    exit 0
+    exit "$E2E_SKIPPED"
 fi
 
 # An unreadable word file: one report, and the next run works.
@@ -153,8 +154,8 @@ press_in "$main" End
 type_in "$main" 17
 sleep 1
 [ -z "$(boxes_titled Tambrel)" ] || fail "typing brought another settings message"
-run_three_words
-sleep 1
+fill_field "$main" Text1 3
+run_words "$main"
 [ -z "$(boxes_titled 'Application Error')" ] || fail "a run failed with read-only settings"
 stop_app
 cmp -s "$INI" "$E2E_TMP/readonly.ini" || fail "the read-only settings file changed"

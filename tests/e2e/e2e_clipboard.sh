@@ -13,13 +13,17 @@ clipboard_hex() {
     xclip -o -selection clipboard 2>/dev/null | od -An -tx1 | tr -d ' \n'
 }
 
+# The message box shows the program's two CRs as line breaks.
+COPIED_MESSAGE=$'Results have been copied to the clipboard.\n\n'\
+'Click a text area where you normally type and press Ctrl+V to paste the clipboard.'
+
 # Clicks "Copy Results To Clipboard" and closes the message it shows.
 copy_and_dismiss() {
     click_control "$main" PushButton3
     local box text
     box=$(wait_box Tambrel) || fail "no message after copying"
     text=$(box_text "$box") || fail "could not read the message after copying"
-    [ "$text" = "Results have been copied to the clipboard." ] || fail "the message says '$text'"
+    [ "$text" = "$COPIED_MESSAGE" ] || fail "the message says '$text'"
     dismiss_box "$box"
 }
 

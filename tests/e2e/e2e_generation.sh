@@ -4,15 +4,19 @@
 source "$E2E_LIB"
 passed=0
 
-# Prints the words of a saved list (one per line, CR LF) that fail "3rd letter is a vowel":
-# a word shorter than three letters is tested on its last letter.
+# Prints the words of a saved list (one per line, LF or CR LF) that fail "3rd letter is a
+# vowel": a word shorter than three letters is tested on its last letter. A list with no words
+# to check is a failure too.
 not_third_vowel() {
     python3 - "$1" <<'PY'
 import sys
-for word in open(sys.argv[1], encoding="utf-8", newline="").read().split("\r\n")[:-1]:
+words = open(sys.argv[1], encoding="utf-8").read().splitlines()
+if not words:
+    print("(no words to check)")
+for word in words:
     letter = word[2] if len(word) >= 3 else word[-1:]
-    if letter.lower() not in "aeiou":
-        print(word)
+    if letter == "" or letter.lower() not in "aeiou":
+        print(repr(word))
 PY
 }
 
@@ -67,6 +71,22 @@ sleep 0.5
 [ "$(list_picture)" = "$before" ] || fail "a count of abc changed the list"
 at_rest || fail "a count of abc left the window busy"
 # The focus is back in the field: typing replaces the refused entry.
+press_in "$main" ctrl+a
+type_in "$main" 0
+expect_setting "How Many" 0
+passed=$((passed + 1))
+
+# A tap, press and release in one go, waits for the check too: one message, no run.
+fill_field "$main" Text1 abc
+click_control "$main" PushButton1
+wait_box Tambrel >/dev/null || fail "no message for a tap with a count of abc"
+sleep 0.5
+boxes=$(boxes_titled Tambrel | wc -l)
+[ "$boxes" = 1 ] || fail "a tap with a count of abc brought $boxes messages"
+expect_box Tambrel "Must be numeric entry."
+sleep 0.5
+[ -z "$(boxes_titled '')" ] || fail "another window after the refusal of a tap"
+[ "$(list_picture)" = "$before" ] || fail "a tap with a count of abc changed the list"
 press_in "$main" ctrl+a
 type_in "$main" 0
 expect_setting "How Many" 0

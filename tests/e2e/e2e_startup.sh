@@ -47,6 +47,15 @@ passed=$((passed + 1))
 # without a store would otherwise show.
 rm -f "$INI" "$APP_DIR/dbWords.mdb"
 start_app_as_is
+# It stands in the middle of the screen, give or take the window frame Qt allows for when no
+# window manager draws one (10 by 40 px); centred on the hidden main window it stood at the top
+# left.
+box=$(wait_box Tambrel) || fail "no message for the missing database"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+screen=($(xdotool getdisplaygeometry))
+off_x=$((X + WIDTH / 2 - screen[0] / 2)) off_y=$((Y + HEIGHT / 2 - screen[1] / 2))
+[ "${off_x#-}" -le 40 ] && [ "${off_y#-}" -le 40 ] ||
+    fail "the message stands ${off_x},${off_y} px off the middle of the screen"
 expect_box Tambrel "$APP_DIR/dbWords.mdb not found."
 wait_exit 10 || fail "program still running after OK"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"

@@ -26,6 +26,9 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# The exit status of a suite that left some of its cases out: ctest reports it as Skipped.
+E2E_SKIPPED=77
+
 fail() {
     echo "FAIL: $*" >&2
     import -window root "/tmp/e2e-failure-$(basename "$0" .sh).png" 2>/dev/null || true
@@ -183,20 +186,34 @@ wait_box() {
     return 1
 }
 
-# Prints the text of a message box as a user can take it: a triple click selects it, and
-# X puts the selection on the PRIMARY selection.
+# Prints the whole text of a message box as a user can take it: a triple click selects its
+# first paragraph, a shift click low on the text's right (above the buttons) stretches the
+# selection to the end of the last one, and X puts the selection on the PRIMARY selection.
 box_text() {
-    local box=$1 width x y text
-    width=$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    local box=$1 width height x y text whole
+    read -r width height <<<"$(xdotool getwindowgeometry "$box" |
+        sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')"
     printf '(nothing selected)' | xclip -i -selection primary
     for y in 18 14 22 26; do
         for x in $((width / 2)) $((width / 3)) $((width * 2 / 3)); do
             xdotool mousemove --window "$box" "$x" "$y" click --repeat 3 --delay 60 1
             for _ in $(seq 1 10); do
                 text=$(xclip -o -selection primary 2>/dev/null || true)
-                if [ "$text" != "(nothing selected)" ]; then printf '%s\n' "$text"; return 0; fi
+                [ "$text" != "(nothing selected)" ] && break
                 sleep 0.05
             done
+            [ "$text" != "(nothing selected)" ] || continue
+            # A message of one paragraph keeps its selection. The pointer goes back where it
+            # was, so that it hovers over nothing new once the box has gone.
+            xdotool keydown shift mousemove --window "$box" $((width - 20)) $((height - 50)) \
+                click 1 keyup shift mousemove --window "$box" "$x" "$y"
+            for _ in $(seq 1 6); do
+                whole=$(xclip -o -selection primary 2>/dev/null || true)
+                [ "$whole" != "$text" ] && break
+                sleep 0.05
+            done
+            printf '%s\n' "$whole"
+            return 0
         done
     done
     return 1

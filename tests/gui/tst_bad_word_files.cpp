@@ -99,8 +99,9 @@ private Q_SLOTS:
 
         const auto bytes = [](const char* name, const QByteArray& data, const char* description,
                               bool byLength = false) {
+            // Found out when the file is opened, whichever query would follow.
             QTest::newRow(name) << int(Damage::Bytes) << data << byLength << QString(description)
-                                << (byLength ? 146 : 144);
+                                << 138;
         };
         bytes("empty file", QByteArray(), "no such table: words");
         bytes("empty file, by length", QByteArray(), "no such table: words", true);
@@ -118,15 +119,11 @@ private Q_SLOTS:
 
         QTest::newRow("no table words")
             << int(Damage::Sql) << QByteArray("CREATE TABLE other (word TEXT);") << false
-            << QString("no such table: words") << 144;
+            << QString("no such table: words") << 138;
         QTest::newRow("no column word")
             << int(Damage::Sql)
             << QByteArray("CREATE TABLE words (text TEXT); INSERT INTO words VALUES ('apple');")
-            << false
-            << QString(
-                   "Item cannot be found in the collection corresponding to the requested "
-                   "name or ordinal.")
-            << 144;
+            << false << QString("no such column: word") << 138;
         // Neither is an ordinary file; opening a pipe for reading would wait for a writer.
         QTest::newRow("folder") << int(Damage::Directory) << QByteArray() << false << QString()
                                 << 138;
@@ -205,7 +202,7 @@ private Q_SLOTS:
         t.click(t.window->PushButton1);
         sqlite3_exec(writer, "COMMIT;", nullptr, nullptr, nullptr);
         sqlite3_close(writer);
-        QCOMPARE(t.prompts.messageTexts(), QStringList{report("database is locked", 144)});
+        QCOMPARE(t.prompts.messageTexts(), QStringList{report("database is locked", 138)});
         checkWindowRecovers(t);
     }
 

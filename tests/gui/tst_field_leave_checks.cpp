@@ -1,9 +1,11 @@
 #include "TestWindow.h"
 #include "app/InputChecks.h"
+#include "results/ResultsModel.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -121,6 +123,37 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w.Text2);
         // Close any popup the click may have opened.
         w.Combo1->hidePopup();
+    }
+
+    void aQuickClickElsewhereWaitsForTheRefusal() {
+        qputenv("TAMBREL_SPREADSHEET", "/nonexistent/spreadsheet");
+        for (int target = 0; target < 6; ++target) {
+            ShownWindow t;
+            MainWindow& w = *t.window;
+            const QList<QAbstractButton*> targets = {w.PushButton1, w.PushButton2, w.PushButton3,
+                                                     w.PushButton4, w.PushButton5, w.Option3};
+            QAbstractButton* button = targets[target];
+            w.results->append({"apple"});
+            w.results->setChecked(0, true);
+            w.Text1->setText(QStringLiteral("abc"));
+            w.Text1->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::processEvents();
+            t.prompts.messages.clear();
+            // A tap: press and release arrive together, before the posted check can run.
+            const QPoint at(8, button->height() / 2);
+            QTest::mousePress(button, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            const QString name = button->objectName();
+            QCOMPARE(t.prompts.messageTexts(), QStringList{kNotNumeric});
+            QVERIFY2(QApplication::focusWidget() == w.Text1, qPrintable(name));
+            QVERIFY2(t.rows() == QStringList{"apple"}, qPrintable(name));
+            QVERIFY2(t.prompts.asked == QStringList{"message"}, qPrintable(name));
+            QVERIFY2(t.clipboard.calls.isEmpty(), qPrintable(name));
+            QVERIFY2(!w.Option3->isChecked(), qPrintable(name));
+        }
+        qunsetenv("TAMBREL_SPREADSHEET");
     }
 
     void anotherWindowOrTheMessageBoxIsNoLeave() {

@@ -1,10 +1,12 @@
 #include "TestWindow.h"
 #include "app/StartUp.h"
 #include "results/ResultsModel.h"
+#include "shell/Promotion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -40,6 +43,35 @@ private Q_SLOTS:
         QCOMPARE(w.results->columns(), QStringList({"Generated Words"}));
         QCOMPARE(w.PushButton1->text(), QString("Start Generating"));
         QVERIFY(t.prompts.messages.isEmpty());
+    }
+
+    // Each start seeds the generator from the clock: two starts list different words, and the
+    // promotion's draw reaches the page opener on about one start in a hundred.
+    void eachStartDrawsAfresh() {
+        TestWindow t(TestWindow::defaultWords(), false);
+        t.fixedSeed = false;
+        QList<QStringList> lists;
+        for (int i = 0; i < 2; ++i) {
+            QThread::msleep(2);
+            t.start();
+            t.window->Text1->setText("20");
+            t.click(t.window->PushButton1);
+            lists.append(t.rows());
+        }
+        QCOMPARE(lists[0].size(), 20);
+        QVERIFY(lists[0] != lists[1]);
+
+        QElapsedTimer clock;
+        clock.start();
+        int starts = 2;
+        t.openedPages.clear();
+        while (t.openedPages.isEmpty() && clock.elapsed() < 60000) {
+            QThread::msleep(1);
+            t.start();
+            ++starts;
+        }
+        QCOMPARE(t.openedPages, QList<QUrl>{promotion::kHomePage});
+        qInfo("the home page opened on start %d", starts);
     }
 
     void aMissingDatabaseEndsTheProgramWithOneMessage() {
@@ -159,7 +191,7 @@ private Q_SLOTS:
         t.click(t.window->PushButton1);
         QCOMPARE(t.prompts.messages.size(), 1);
         QVERIFY(t.prompts.messages[0].text.startsWith("file is not a database\r\n" +
-                                                      kReportLocation + "144\r\r"));
+                                                      kReportLocation + "138\r\r"));
         QCOMPARE(t.window->PushButton1->text(), QString("Start Generating"));
     }
 

@@ -1,7 +1,9 @@
 #include "TestWindow.h"
+#include "app/SettingsRestore.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -41,6 +43,31 @@ private Q_SLOTS:
             t.settings.writes,
             QStringList({"Letter Count=", "Letter Count=a", "Letter Count=a ", "Letter Count=a b",
                          "Start Letter=", "Start Letter=k", "End Letter="}));
+    }
+
+    void pasteIntoAOneCharacterBoxKeepsWhatTypingWould() {
+        TestWindow t;
+        MainWindow& w = *t.window;
+        QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+        const auto paste = [](QLineEdit* box) {
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        };
+        // Over the selection: its first character.
+        QTest::keyClick(w.Text3, Qt::Key_A, Qt::ControlModifier);
+        paste(w.Text3);
+        QCOMPARE(w.Text3->text(), QStringLiteral("x"));
+        QCOMPARE(t.settings.values.value("Start Letter"), QStringLiteral("x"));
+        // Into a full box with nothing selected: nothing, as for a typed character.
+        w.Text4->end(false);
+        paste(w.Text4);
+        QCOMPARE(w.Text4->text(), QStringLiteral("a"));
+        // A longer remembered text came back whole; pasted over, it keeps one character.
+        t.settings.values.insert(QStringLiteral("End Letter"), QStringLiteral("abc"));
+        restoreInputs(w);
+        QCOMPARE(w.Text4->text(), QStringLiteral("abc"));
+        QTest::keyClick(w.Text4, Qt::Key_A, Qt::ControlModifier);
+        paste(w.Text4);
+        QCOMPARE(w.Text4->text(), QStringLiteral("x"));
     }
 
     void optionGroupsAreWrittenWhole() {

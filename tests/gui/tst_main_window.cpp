@@ -1,6 +1,8 @@
 #include "TestWindow.h"
 #include "results/ResultsView.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -51,6 +53,75 @@ private Q_SLOTS:
             }
             QCOMPARE(current->objectName(), expected[i]->objectName());
         }
+    }
+
+    void tabStopsAtTheSelectedOptionsAndArrowsSelect() {
+        TestWindow t;
+        MainWindow& w = *t.window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.Text1);
+        const auto walk = [](int presses, Qt::KeyboardModifiers modifiers = {}) {
+            QStringList visited;
+            for (int i = 0; i < presses; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+                QCoreApplication::processEvents();
+                visited.append(QApplication::focusWidget()->objectName());
+            }
+            return visited;
+        };
+        // First-start settings: "Generate any word" and "Do not use options" are selected.
+        QCOMPARE(walk(16),
+                 QStringList({"Option1", "PushButton1", "Text2", "ListView1", "PushButton2",
+                              "Combo1", "Text3", "Text4", "Combo2", "Combo3", "Check1",
+                              "PushButton3", "PushButton4", "PushButton5", "Option6", "Text1"}));
+        QCOMPARE(walk(2, Qt::ShiftModifier), QStringList({"Option6", "PushButton5"}));
+
+        // The arrow keys move within a group and select.
+        w.Option6->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.Option6, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), w.Option3);
+        QVERIFY(w.Option3->isChecked());
+        QCOMPARE(t.settings.values.value("Option3"), QString("True"));
+        w.Option1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.Option1, Qt::Key_Down);
+        QVERIFY(w.Option2->isChecked());
+        w.Text1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(walk(2), QStringList({"Option2", "PushButton1"}));
+        QCOMPARE(walk(6),
+                 QStringList({"Text2", "ListView1", "PushButton2", "Combo1", "Option3", "Text3"}));
+
+        // A group with none selected is entered at its first option in tab order.
+        w.setOptionSelected(w.Option3, false);
+        w.Combo1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(walk(1), QStringList{"Option3"});
+        QTest::keyClick(w.Option3, Qt::Key_Down);
+        QVERIFY(w.Option4->hasFocus() && w.Option4->isChecked());
+    }
+
+    void everyFocusableControlHasANameOfItsOwn() {
+        TestWindow t;
+        QMap<QString, QString> owners;  // accessible name -> control
+        for (QWidget* control : t.window->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(t.window.get()))
+                continue;
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(spoken);
+            // A control whose name is only what it holds (a combo box's current item, as Qt
+            // has it on Linux) is announced by the first label naming it.
+            const QString value = spoken->text(QAccessible::Value);
+            QString name = spoken->text(QAccessible::Name);
+            const auto labels = spoken->relations(QAccessible::Label);
+            if (name == value && !labels.isEmpty())
+                name = labels.first().first->text(QAccessible::Name);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!owners.contains(name), qPrintable(name + " twice: " + owners.value(name) +
+                                                        ", " + control->objectName()));
+            owners.insert(name, control->objectName());
+        }
+        QCOMPARE(owners.size(), 20);
+        QCOMPARE(owners.value("Start character"), QString("Text3"));
     }
 
     void optionGroupsAreIndependentAndMayHaveNoneSelected() {

@@ -96,7 +96,10 @@ private Q_SLOTS:
         w.Text1->setText("99999");
         QList<int> duringRun;
         Qt::CursorShape shapeDuringRun = Qt::ArrowCursor;
+        const QList<QLineEdit*> texts = {w.Text1, w.Text2, w.Text3, w.Text4};
+        QList<Qt::CursorShape> textShapesDuringRun;
         QTimer::singleShot(0, &w, [&] {
+            for (QLineEdit* text : texts) textShapesDuringRun.append(text->cursor().shape());
             moveOver(w.PushButton2);
             duringRun.append(w.mousePointer());
             shapeDuringRun = w.PushButton2->cursor().shape();
@@ -112,6 +115,9 @@ private Q_SLOTS:
         QCOMPARE(duringRun, QList<int>({MainWindow::kPointerBusy, MainWindow::kPointerBusy,
                                         MainWindow::kPointerBusy}));
         QCOMPARE(shapeDuringRun, Qt::WaitCursor);
+        // The text boxes too: the hourglass covers the whole window.
+        QCOMPARE(textShapesDuringRun, QList<Qt::CursorShape>(4, Qt::WaitCursor));
+        for (QLineEdit* text : texts) QCOMPARE(text->cursor().shape(), Qt::IBeamCursor);
         // The run over, the arrow shows although the pointer rests on a button...
         QCOMPARE(w.mousePointer(), MainWindow::kPointerDefault);
         QCOMPARE(w.PushButton1->cursor().shape(), Qt::ArrowCursor);

@@ -76,7 +76,9 @@ private Q_SLOTS:
         // Modifiers are not looked at.
         for (Qt::KeyboardModifier modifier :
              {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
-            view->setCurrentIndex(model->index(0, 0));
+            view->selectionModel()->setCurrentIndex(
+                model->index(0, 0),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             const QString doomed = model->text(0);
             QTest::keyClick(view, Qt::Key_Delete, modifier);
             QVERIFY2(!t.rows().contains(doomed), qPrintable(doomed));
@@ -112,6 +114,60 @@ private Q_SLOTS:
         QCOMPARE(model->count(), 0);
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(model->count(), 0);
+        QVERIFY(t.prompts.messages.isEmpty());
+    }
+
+    void deleteTakesOnlyAHighlightedRow() {
+        TestWindow t;
+        t.window->show();
+        t.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+        ResultsView* view = t.window->ListView1;
+        ResultsModel* model = t.window->results;
+        model->append({"a", "b", "c", "d", "e", "f"});
+        const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                              view->visualRect(model->index(row, 0)).center());
+        };
+        const auto highlighted = [&] {
+            QStringList texts;
+            for (const QModelIndex& index : view->selectionModel()->selectedRows())
+                texts.append(index.data().toString());
+            return texts;
+        };
+
+        // The focus outline alone, on a row whose highlight a Ctrl+click took away.
+        clickRow(2);
+        clickRow(2, Qt::ControlModifier);
+        QCOMPARE(view->currentIndex().row(), 2);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(model->count(), 6);
+
+        // The focus moved off the highlighted row: the highlighted row goes.
+        clickRow(1);
+        QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(view->currentIndex().row(), 2);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(t.rows(), (QStringList{"a", "c", "d", "e", "f"}));
+        // The row in its place shows highlighted; each press takes the one the user sees.
+        QCOMPARE(highlighted(), QStringList{"c"});
+        QTest::keyClick(view, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(highlighted(), QStringList{"d"});
+        QTest::keyClick(view, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(t.rows(), (QStringList{"a", "e", "f"}));
+
+        // The last row: the new last row takes the highlight.
+        clickRow(2);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(t.rows(), (QStringList{"a", "e"}));
+        QCOMPARE(highlighted(), QStringList{"e"});
+
+        // A click below the rows clears the highlight; Delete then does nothing.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(20, view->viewport()->height() - 5));
+        QVERIFY(highlighted().isEmpty());
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(t.rows(), (QStringList{"a", "e"}));
         QVERIFY(t.prompts.messages.isEmpty());
     }
 

@@ -1,3 +1,4 @@
+#include "AsNobody.h"
 #include "TestWindow.h"
 #include "app/StartUp.h"
 #include "results/ResultsView.h"
@@ -14,6 +15,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -112,16 +115,31 @@ private Q_SLOTS:
         QTest::newRow("absent") << QString();
         QTest::newRow("a folder") << QStringLiteral("x/o.cjs/");
         QTest::newRow("hidden") << QStringLiteral("x/.o.cjs");
+        QTest::newRow("unreadable") << QStringLiteral("x/o.cjs-");
     }
     void skinThatIsNoOrdinaryFileChangesNothing() {
         QFETCH(QString, made);
         TestWindow t(TestWindow::defaultWords(), false);
+        const bool unreadable = made.endsWith('-');
         if (made.endsWith('/')) {
             QVERIFY(QDir(t.folder.path()).mkpath(made));
+        } else if (unreadable) {
+            const QString skin = t.folder.filePath(made.chopped(1));
+            writeFile(skin, kSkin.toUtf8());
+            // Only the skin is closed to others; the folder and the word file stay open.
+            QVERIFY(QFile::setPermissions(t.folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ExeOwner | QFile::ReadOther |
+                                                               QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(skin, {}));
         } else if (!made.isEmpty()) {
             writeFile(t.folder.filePath(made), kSkin.toUtf8());
         }
-        QVERIFY(formLoad(*t.window));
+        {
+            std::optional<AsNobody> nobody;
+            if (unreadable && !nobody.emplace().bound())
+                QSKIP("cannot take the rights of the user nobody");
+            QVERIFY(formLoad(*t.window));
+        }
         MainWindow& w = *t.window;
         QCOMPARE(background(&w), QColor(Qt::white));
         QCOMPARE(background(w.Frame2), QColor(Qt::white));

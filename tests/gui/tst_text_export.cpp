@@ -1,3 +1,4 @@
+#include "AsNobody.h"
 #include "TestFiles.h"
 #include "TestWindow.h"
 #include "results/ResultsModel.h"
@@ -162,6 +163,29 @@ private Q_SLOTS:
         QCOMPARE(dialog->windowTitle(), QString("Save"));
         QCOMPARE(dialog->nameFilters(), (QStringList{"Text Files (*.txt)", "All Files (*.*)"}));
         QCOMPARE(dialog->defaultSuffix(), QString());
+    }
+
+    void folderThatTakesNoNewFilesButAWritableFile() {
+        TestWindow t;
+        MainWindow& w = *t.window;
+        w.results->append({"apple"});
+        // Only the file is open to others: no file can be made beside it.
+        const QString path = t.folder.filePath("words.txt");
+        writeFile(path, "old words\r\n");
+        const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(path, everyone | QFile::WriteOther));
+        QVERIFY(
+            QFile::setPermissions(t.folder.path(), everyone | QFile::ExeOwner | QFile::ExeOther));
+        t.prompts.saveAnswers = {path};
+        {
+            const AsNobody nobody;
+            if (!nobody.bound()) QSKIP("cannot take the rights of the user nobody");
+            t.click(w.PushButton2);
+        }
+        QCOMPARE(t.prompts.messageTexts(), QStringList{"Done."});
+        QCOMPARE(contents(path), QByteArray("apple\r\n"));
+        QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files),
+                 (QStringList{"dbWords.mdb", "words.txt"}));
     }
 
     void fileThatCannotBeCreated() {

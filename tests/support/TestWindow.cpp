@@ -11,15 +11,28 @@
 TestWindow::TestWindow(const QStringList& words, bool load) {
     app_folder::setOverride(folder.path());
     writeWordDb(databasePath(), words);
-    RandomSource::program().seed(12345);
     // Tests never wait for the splash picture.
     settings.values.insert(QStringLiteral("ShowAgain"), QStringLiteral("1"));
+    if (load) {
+        start();
+    } else {
+        makeWindow();
+    }
+}
+
+void TestWindow::makeWindow() {
+    // As in a new process: the generator in the same state at every start until seeded.
+    RandomSource::program().seed(12345);
+    window.reset();
     window = std::make_unique<MainWindow>(
         Services{prompts, settings, RandomSource::program(), clipboard,
                  [this](const QUrl& page) { openedPages.append(page); }});
-    if (load) loaded = formLoad(*window);
-    // The start-up seeds from the clock; tests want the same draws every time.
-    RandomSource::program().seed(12345);
+}
+
+void TestWindow::start() {
+    makeWindow();
+    loaded = formLoad(*window);
+    if (fixedSeed) RandomSource::program().seed(12345);
 }
 
 TestWindow::~TestWindow() {

@@ -19,6 +19,8 @@ struct TestWindow {
     ~TestWindow();
 
     static QStringList defaultWords();
+    // A new main window on the same folder, started up as the program starts: formLoad.
+    void start();
     QString databasePath() const;
 
     // Clicks a button the way a user does, and returns when its handler has returned.
@@ -33,4 +35,10 @@ struct TestWindow {
     QList<QUrl> openedPages;
     std::unique_ptr<MainWindow> window;
     bool loaded = false;
+    // Tests want the same draws every time, so start() seeds over the clock's seed; a test of
+    // the seeding itself turns that off.
+    bool fixedSeed = true;
+
+private:
+    void makeWindow();
 };

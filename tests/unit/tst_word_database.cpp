@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestWordDb.h"
 #include "generation/WordDatabase.h"
 #include "shell/StepFailure.h"
@@ -104,13 +105,14 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'x'));
         file.close();
-        db.open(garbage);
+        // Found out when it is opened, before any query.
         try {
-            db.query(WordDatabase::queryAll());
-            QFAIL("a file that is no database was read");
+            db.open(garbage);
+            QFAIL("a file that is no database was opened");
         } catch (const StepFailure& failure) {
             QCOMPARE(failure.description(), QString("file is not a database"));
         }
+        QCOMPARE(contents(garbage), QByteArray(4096, 'x'));
         const QString noTable = m_dir.filePath("empty.mdb");
         writeWordDb(noTable, {});
         db.open(noTable);
