@@ -111,8 +111,6 @@ void WordDatabase::open(const QString& path) {
     sqlite3_finalize(probe);
     sqlite3_create_function(db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             lengthInCharacters, nullptr, nullptr);
-    // The whole file is read on every query; mapped, its pages come without a read per page.
-    sqlite3_exec(db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     sqlite3_set_authorizer(db, authorize, nullptr);
     m_db = db;
 }
