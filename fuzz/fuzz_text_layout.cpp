@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QByteArray file = text_layout::build(layout, words, custom);
     FUZZ_CHECK(file == reference(layout, words, custom));
-    checkReadBack(layout, words, text_layout::separator(layout, custom), file);
+    checkReadBack(layout, words, QString::fromUtf8(text_layout::separator(layout, custom)), file);
     if (layout == Layout::Unknown) FUZZ_CHECK(file.isEmpty());
     if (!file.isEmpty()) FUZZ_CHECK(file.endsWith(kCrLf));
     return 0;

@@ -93,7 +93,7 @@ void TextExportCommand::run() {
         {134, [this] { return loopHead(136, kClose); }, kClose},
         {136,
          [this] {
-             write(m_window.results->text(m_i));
+             write(m_window.results->text(m_i).toUtf8());
              return kNext;
          },
          138},
@@ -151,7 +151,7 @@ void TextExportCommand::addOneLineSteps(std::vector<steps::Step>& table, int fir
     table.push_back({loop, [this, append, test] { return loopHead(append, test); }, test});
     table.push_back({append,
                      [this, layout] {
-                         text_layout::appendWord(m_line, m_window.results->text(m_i),
+                         text_layout::appendWord(m_line, m_window.results->text(m_i).toUtf8(),
                                                  text_layout::separator(layout, m_custom));
                          return kNext;
                      },
@@ -190,8 +190,8 @@ int TextExportCommand::loopHead(int bodyLine, int doneLine) {
     return doneLine;
 }
 
-void TextExportCommand::write(const QString& line) {
-    m_pending += text_layout::encodeLine(line);
+void TextExportCommand::write(QByteArrayView line) {
+    text_layout::appendLine(m_pending, line);
     if (m_pending.size() >= kWriteChunk) writePending();
 }
 

@@ -30,7 +30,7 @@ private:
     int closeFile();
     [[noreturn]] void fail(const QString& description);
     int loopHead(int bodyLine, int doneLine);
-    void write(const QString& line);
+    void write(QByteArrayView line);
     void writePending();
     // The steps of one one-line layout, numbered from `first` (the empty line text) on.
     void addOneLineSteps(std::vector<steps::Step>& table, int first, text_layout::Layout layout);
@@ -49,5 +49,5 @@ private:
     int m_count = 0;  // rows, read when a walk starts
     int m_i = 0;      // 0-based position of the walk
     bool m_walking = false;
-    QString m_line;
+    QByteArray m_line;  // the line of a one-line layout, as it goes into the file
 };

@@ -76,6 +76,10 @@ QString WordDatabase::queryOfLength(const QString& lengthText) {
     return QStringLiteral("select * from words where len(word)=") + lengthText;
 }
 
+void WordDatabase::useFromOneThreadOnly() {
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+}
+
 void WordDatabase::open(const QString& path) {
     close();
     // Only an ordinary file will do: opening a pipe put in its place would wait for ever.
@@ -84,7 +88,8 @@ void WordDatabase::open(const QString& path) {
             QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)));
     sqlite3* db = nullptr;
     const QByteArray name = QFile::encodeName(path);
-    const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int rc =
+        sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         QString message = db ? messageOf(db) : QString::fromUtf8(sqlite3_errstr(rc));
         // SQLite names neither the file nor the reason (a permission, say); the user needs both.
@@ -112,6 +117,13 @@ void WordDatabase::open(const QString& path) {
 
 void WordDatabase::query(const QString& sql) {
     closeResult();
+    std::vector<QString> words;
+    forEachRow(sql, [&words](QByteArrayView word) { words.push_back(QString::fromUtf8(word)); });
+    m_words = std::move(words);
+    m_hasResult = true;
+}
+
+void WordDatabase::forEachRow(const QString& sql, const std::function<void(QByteArrayView)>& row) {
     if (!m_db)
         throw StepFailure(QStringLiteral("Operation is not allowed when the object is closed."));
     const QByteArray text = sql.toUtf8();
@@ -137,22 +149,20 @@ void WordDatabase::query(const QString& sql) {
     }
     int progressCalls = 0;
     sqlite3_progress_handler(m_db, kProgressInterval, stopRunaway, &progressCalls);
-    std::vector<QString> words;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         // A row without a word has nothing to list: it is left out, so the row count and the
         // draws cover words only.
-        if (sqlite3_column_type(statement, wordColumn) == SQLITE_NULL) continue;
+        // (SQLite gives no text for a NULL, and an empty text for an empty word.)
         const auto* value =
             reinterpret_cast<const char*>(sqlite3_column_text(statement, wordColumn));
-        words.push_back(QString::fromUtf8(value, sqlite3_column_bytes(statement, wordColumn)));
+        if (!value) continue;
+        row(QByteArrayView(value, sqlite3_column_bytes(statement, wordColumn)));
     }
     sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
     const QString failure = rc == SQLITE_DONE ? QString() : messageOf(m_db);
     sqlite3_finalize(statement);
     if (!failure.isEmpty()) throw StepFailure(failure);
-    m_words = std::move(words);
-    m_hasResult = true;
 }
 
 const QString& WordDatabase::word(std::int32_t row) const {

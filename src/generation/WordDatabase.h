@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct sqlite3;
@@ -17,6 +19,10 @@ public:
     WordDatabase(const WordDatabase&) = delete;
     WordDatabase& operator=(const WordDatabase&) = delete;
 
+    // For a program that touches databases from one thread only, before it opens any: SQLite
+    // then takes no lock on every call.
+    static void useFromOneThreadOnly();
+
     static QString queryAll();
     static QString queryOfLength(const QString& lengthText);
 
@@ -27,6 +33,9 @@ public:
     // Runs exactly one statement that may only read table `words` and call len(), and keeps
     // the `word` column of every row that holds one (a NULL is no word).
     void query(const QString& sql);
+    // The same statement, the same checks, but each row's word is handed to `row` as UTF-8
+    // and nothing is kept: for a reader that needs no string per word.
+    void forEachRow(const QString& sql, const std::function<void(QByteArrayView)>& row);
     bool hasResult() const { return m_hasResult; }
 
     bool empty() const { return m_words.empty(); }

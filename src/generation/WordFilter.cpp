@@ -82,7 +82,7 @@ Verdict WordTest::equalsTarget(QStringView character) const {
     return equalsLowered(character, m_target) ? Verdict::Passes : Verdict::Fails;
 }
 
-Verdict WordTest::operator()(const QString& word) const {
+Verdict WordTest::operator()(QStringView word) const {
     switch (m_constraint) {
         case Constraint::None:
             return Verdict::Passes;
@@ -91,15 +91,15 @@ Verdict WordTest::operator()(const QString& word) const {
         // An empty word has the empty text as its first and last character, so it meets
         // only an empty field.
         case Constraint::FirstCharacter:
-            return equalsTarget(QStringView(word).left(1));
+            return equalsTarget(word.left(1));
         case Constraint::LastCharacter:
-            return equalsTarget(QStringView(word).right(1));
+            return equalsTarget(word.right(1));
         case Constraint::NthLetter:
             break;
     }
     const qsizetype position = m_position.in(word.size());
     if (position == 0) return Verdict::NoLetter;
-    const QStringView character = QStringView(word).mid(position - 1, 1);
+    const QStringView character = word.mid(position - 1, 1);
     switch (m_kind) {
         case Kind::Vowel:
             return isVowel(character) ? Verdict::Passes : Verdict::Fails;

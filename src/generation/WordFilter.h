@@ -49,7 +49,7 @@ enum class Verdict {
 class WordTest {
 public:
     WordTest(const LetterPosition& position, const Inputs& inputs);
-    Verdict operator()(const QString& word) const;
+    Verdict operator()(QStringView word) const;
 
 private:
     enum class Kind { Vowel, Consonant, Letter };

@@ -11,16 +11,16 @@ Layout fromCaption(const QString& caption) {
     return Layout::Unknown;
 }
 
-QString separator(Layout layout, const QString& custom) {
+QByteArray separator(Layout layout, const QString& custom) {
     switch (layout) {
         case Layout::Spaces:
-            return QStringLiteral(" ");
+            return QByteArrayLiteral(" ");
         case Layout::Commas:
-            return QStringLiteral(",");
+            return QByteArrayLiteral(",");
         case Layout::CommaSpaces:
-            return QStringLiteral(", ");
+            return QByteArrayLiteral(", ");
         case Layout::Custom:
-            return custom;
+            return custom.toUtf8();
         case Layout::MultipleLines:
         case Layout::Unknown:
             break;
@@ -28,33 +28,19 @@ QString separator(Layout layout, const QString& custom) {
     return {};
 }
 
-void appendWord(QString& line, const QString& word, const QString& separator) {
-    line += word;
-    line += separator;
-}
-
-void cutSeparator(QString& line, const QString& separator) {
-    if (!line.isEmpty()) line.chop(separator.size());
-}
-
-QByteArray encodeLine(const QString& text) {
-    QByteArray bytes = text.toUtf8();
-    bytes.append("\r\n", 2);
-    return bytes;
-}
-
-QByteArray build(Layout layout, const QStringList& words, const QString& custom) {
-    if (layout == Layout::Unknown) return {};
+QByteArray build(Layout layout, const QStringList& words, const QString& custom, LineEnd end) {
+    QByteArray file;
+    if (layout == Layout::Unknown) return file;
     if (layout == Layout::MultipleLines) {
-        QByteArray file;
-        for (const QString& word : words) file += encodeLine(word);
+        for (const QString& word : words) appendLine(file, word.toUtf8(), end);
         return file;
     }
-    const QString between = separator(layout, custom);
-    QString line;
-    for (const QString& word : words) appendWord(line, word, between);
+    const QByteArray between = separator(layout, custom);
+    QByteArray line;
+    for (const QString& word : words) appendWord(line, word.toUtf8(), between);
     cutSeparator(line, between);
-    return encodeLine(line);
+    appendLine(file, line, end);
+    return file;
 }
 
 }  // namespace text_layout

@@ -88,12 +88,12 @@ private Q_SLOTS:
     }
 
     void cutTakesTheWholeSeparator() {
-        QString line = "apple - Bear - ";
+        QByteArray line = "apple - Bear - ";
         text_layout::cutSeparator(line, " - ");
-        QCOMPARE(line, QString("apple - Bear"));
-        QString empty;
+        QCOMPARE(line, QByteArray("apple - Bear"));
+        QByteArray empty;
         text_layout::cutSeparator(empty, " - ");
-        QCOMPARE(empty, QString());
+        QCOMPARE(empty, QByteArray());
     }
 };
 

@@ -1,0 +1,153 @@
+// tambrel-words against shuf, as whole processes: each started directly (no shell), the two
+// in turn, output to a file in the build folder (the same disk as the word list). The figures
+// are medians over the pairs of the ratio of the two times; the grep | shuf pipeline is timed
+// from the start of grep to the end of shuf.
+#include "BenchSummary.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Runs of 99,999 words take milliseconds and the machine is shared: many pairs steady the median.
+constexpr int kShortPairs = 21;
+constexpr int kLongPairs = 9;
+
+struct Child {
+    pid_t pid = 0;
+};
+
+// Starts `argv` with standard input and output as given (-1: inherited, /dev/null for output).
+Child start(std::vector<QByteArray> argv, int in, int out, const QByteArray& outFile = {}) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (in >= 0) posix_spawn_file_actions_adddup2(&actions, in, 0);
+    if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, 1);
+    if (!outFile.isEmpty())
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.constData(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> args;
+    for (QByteArray& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    Child child;
+    if (posix_spawnp(&child.pid, args[0], &actions, nullptr, args.data(), environ) != 0)
+        child.pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+// Waits for the child; its peak resident memory in MB goes to `peakMb` when asked.
+bool finish(Child child, double* peakMb = nullptr) {
+    if (child.pid == 0) return false;
+    int status = 0;
+    rusage usage{};
+    wait4(child.pid, &status, 0, &usage);
+    if (peakMb) *peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double seconds(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+double timeOne(const std::vector<QByteArray>& argv, double* peakMb = nullptr) {
+    QElapsedTimer timer;
+    timer.start();
+    if (!finish(start(argv, -1, -1), peakMb)) std::fprintf(stderr, "%s failed\n", argv[0].data());
+    return seconds(timer);
+}
+
+// grep PATTERN LIST | shuf ARGS..., timed as a whole.
+double timePipeline(const QByteArray& pattern, const QByteArray& list,
+                    const std::vector<QByteArray>& shuf) {
+    QElapsedTimer timer;
+    timer.start();
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return 0;
+    const Child grep = start({"grep", pattern, list}, -1, pipeEnds[1]);
+    close(pipeEnds[1]);
+    const Child sorter = start(shuf, pipeEnds[0], -1);
+    close(pipeEnds[0]);
+    const bool ok = finish(grep) && finish(sorter);
+    if (!ok) std::fprintf(stderr, "grep | shuf failed\n");
+    return seconds(timer);
+}
+
+template <typename Ours, typename Theirs>
+double medianRatio(int pairs, Ours ours, Theirs theirs) {
+    std::vector<double> ratios;
+    for (int i = 0; i < pairs; ++i) {
+        const double a = ours();
+        const double b = theirs();
+        ratios.push_back(a / b);
+    }
+    return median(ratios);
+}
+
+}  // namespace
+
+int main() {
+    const QByteArray appDir = qgetenv("TAMBREL_APP_DIR");
+    const QByteArray program = appDir + "/tambrel-words";
+    const QByteArray list = QByteArray(TAMBREL_SOURCE_DIR) + "/data/words.txt";
+    if (appDir.isEmpty() || !QFile::exists(QString::fromLocal8Bit(program))) {
+        std::fprintf(stderr, "bench_cli: set TAMBREL_APP_DIR to the folder of tambrel-words\n");
+        return 1;
+    }
+    // Beside the build's own files, not on a memory file system.
+    QTemporaryDir folder(QString::fromLocal8Bit(appDir) + QStringLiteral("/../bench-cli-XXXXXX"));
+    const QByteArray ours = QFile::encodeName(folder.filePath(QStringLiteral("ours.txt")));
+    const QByteArray theirs = QFile::encodeName(folder.filePath(QStringLiteral("theirs.txt")));
+
+    printSummary("cli_99999_vs_shuf",
+                 medianRatio(
+                     kShortPairs,
+                     [&] {
+                         return timeOne({program, "-n", "99999", "-o", ours});
+                     },
+                     [&] {
+                         return timeOne({"shuf", "-r", "-n", "99999", "-o", theirs, list});
+                     }),
+                 "ratio");
+    printSummary(
+        "cli_filtered_99999_vs_grep_shuf",
+        medianRatio(
+            kShortPairs,
+            [&] {
+                return timeOne({program, "-n", "99999", "--start", "b", "-o", ours});
+            },
+            [&] {
+                return timePipeline("^b", list, {"shuf", "-r", "-n", "99999", "-o", theirs});
+            }),
+        "ratio");
+    std::vector<double> peaks;
+    printSummary("cli_10m_vs_shuf",
+                 medianRatio(
+                     kLongPairs,
+                     [&] {
+                         double peak = 0;
+                         const double t = timeOne({program, "-n", "10000000", "-o", ours}, &peak);
+                         peaks.push_back(peak);
+                         return t;
+                     },
+                     [&] {
+                         return timeOne({"shuf", "-r", "-n", "10000000", "-o", theirs, list});
+                     }),
+                 "ratio");
+    printSummary("cli_10m_rss", median(peaks), "MB");
+    return 0;
+}

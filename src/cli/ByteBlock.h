@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <cstring>
+#include <memory>
+
+// A growable run of bytes for the output's hot loop: appending is a bounds check and a copy,
+// with none of QByteArray's sharing and aliasing checks on every word. It offers what the text
+// layouts need of a buffer (append, isEmpty, chop).
+class ByteBlock {
+public:
+    explicit ByteBlock(qsizetype capacity)
+        : m_data(std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(capacity))),
+          m_capacity(capacity) {}
+
+    void append(QByteArrayView bytes) {
+        const qsizetype n = bytes.size();
+        if (m_size + n > m_capacity) grow(m_size + n);
+        copy(m_data.get() + m_size, bytes.data(), n);
+        m_size += n;
+    }
+    bool isEmpty() const { return m_size == 0; }
+    void chop(qsizetype n) { m_size = n < m_size ? m_size - n : 0; }
+    qsizetype size() const { return m_size; }
+    QByteArrayView view(qsizetype from = 0) const {
+        return QByteArrayView(m_data.get() + from, m_size - from);
+    }
+    // Keeps only the bytes from `from` on, moved to the front.
+    void keepFrom(qsizetype from) {
+        std::memmove(m_data.get(), m_data.get() + from, static_cast<std::size_t>(m_size - from));
+        m_size -= from;
+    }
+
+private:
+    // A word is a few bytes: two overlapping fixed-size copies stay inside both buffers and
+    // compile to plain moves, where a call to memcpy would cost more than the copy.
+    static void copy(char* to, const char* from, qsizetype n) {
+        if (n >= 8 && n <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0 && n < 4) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        } else if (n > 16) {
+            std::memcpy(to, from, static_cast<std::size_t>(n));
+        }
+    }
+
+    void grow(qsizetype needed);
+
+    std::unique_ptr<char[]> m_data;
+    qsizetype m_capacity;
+    qsizetype m_size = 0;
+};

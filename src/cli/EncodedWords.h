@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cli/ByteBlock.h"
+
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <vector>
+
+struct CliOptions;
+
+// The words that pass the chosen options, in the order of the query's rows, each already in
+// its final form (proper case when asked) and encoded once, end to end in one buffer: the draw
+// loop then copies bytes and never builds a string per word.
+class EncodedWords {
+public:
+    // Room for the shipped list, so it is read without the buffers moving.
+    EncodedWords() : m_bytes(1 << 20) { m_starts.reserve(1 << 17); }
+    std::uint32_t count() const { return static_cast<std::uint32_t>(m_starts.size() - 1); }
+    QByteArrayView word(std::uint32_t i) const {
+        return m_bytes.view(m_starts[i]).first(m_starts[i + 1] - m_starts[i]);
+    }
+    void append(QByteArrayView word) {
+        m_bytes.append(word);
+        m_starts.push_back(static_cast<std::uint32_t>(m_bytes.size()));
+    }
+
+private:
+    ByteBlock m_bytes;
+    std::vector<std::uint32_t> m_starts{0};
+};
+
+// Reads the word database (read only, as the window does) and keeps the words that pass.
+// Throws CliFailure when the database cannot be read.
+EncodedWords loadWords(const CliOptions& options);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QTemporaryFile>
+
+#include <memory>
+
+// Where the words go: standard output, or a file that takes the place of the old one only once
+// everything has been written (an old file stays as it was when the run fails). The new file is
+// written beside the old one and renamed over it, as shell tools do: readers never see half a
+// file. It is not forced to disk first; waiting for that would cost more than the whole run.
+class WordSink {
+public:
+    // An empty path is standard output. Throws CliFailure when the file cannot be created.
+    explicit WordSink(const QString& path);
+    ~WordSink();
+
+    // False once the reader has gone away (a closed pipe): the run then ends quietly.
+    // Throws CliFailure for any other failed write. Blocks are handed straight on: the caller
+    // gathers large ones.
+    bool write(QByteArrayView bytes);
+    // Puts the file in place. Throws CliFailure when that fails.
+    void finish();
+
+private:
+    [[noreturn]] void fail(const QString& reason) const;
+
+    QString m_path;                                 // as given, for messages
+    QString m_target;                               // the file the replacement takes the place of
+    std::unique_ptr<QTemporaryFile> m_replacement;  // for an ordinary file
+    int m_fd = 1;  // otherwise: standard output, or a device or pipe named on purpose
+    bool m_readerGone = false;
+};
