@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -27,6 +28,66 @@ void lengthInCharacters(sqlite3_context* context, int, sqlite3_value** arguments
     sqlite3_result_int64(context, characters);
 }
 
+// The words of a result reach the reader through an aggregate over the query, so SQLite walks
+// every row inside one step of its virtual machine: a step per row costs about as much again as
+// reading the row.
+constexpr const char* kEachWord = "tambrel_each_word";
+
+struct RowReader {
+    const std::function<void(QByteArrayView)>* row;
+    std::exception_ptr failure;
+};
+
+void handOverWord(sqlite3_context* context, int, sqlite3_value** arguments) {
+    auto* reader = static_cast<RowReader*>(sqlite3_user_data(context));
+    if (reader->failure) return;
+    // A row without a word has nothing to list: it is left out, so the row count and the draws
+    // cover words only. (SQLite gives no text for a NULL, and an empty text for an empty word.)
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (!text) return;
+    try {
+        (*reader->row)(QByteArrayView(text, sqlite3_value_bytes(arguments[0])));
+    } catch (...) {
+        // Nothing may unwind through SQLite's own frames; the failure is rethrown once it returns.
+        reader->failure = std::current_exception();
+        sqlite3_result_error(context, "interrupted", -1);
+    }
+}
+
+void noResult(sqlite3_context* context) {
+    sqlite3_result_null(context);
+}
+
+// The aggregate exists while its reader does.
+class EachWordFunction {
+public:
+    EachWordFunction(sqlite3* db, RowReader& reader) : m_db(db) {
+        sqlite3_create_function(db, kEachWord, 1, SQLITE_UTF8, &reader, nullptr, handOverWord,
+                                noResult);
+    }
+    ~EachWordFunction() {
+        sqlite3_create_function(m_db, kEachWord, 1, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                nullptr);
+    }
+    EachWordFunction(const EachWordFunction&) = delete;
+    EachWordFunction& operator=(const EachWordFunction&) = delete;
+
+private:
+    sqlite3* m_db;
+};
+
+// The statement's own text, without the blanks and semicolon that may close it. It is wrapped
+// on lines of its own, so a comment at its end cannot swallow the closing parenthesis.
+QByteArray statementText(sqlite3_stmt* statement) {
+    QByteArray text(sqlite3_sql(statement));
+    while (!text.isEmpty() && std::strchr(" \t\r\n;", text.back())) text.chop(1);
+    return text;
+}
+
+QByteArray quotedName(const char* name) {
+    return '"' + QByteArray(name).replace('"', "\"\"") + '"';
+}
+
 // The length text is typed by the user and lands in the query as it stands, so the query is
 // allowed to read table `words` and call len(), and nothing else.
 int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
@@ -36,7 +97,10 @@ int authorize(void*, int action, const char* first, const char* second, const ch
         case SQLITE_READ:
             return first && sqlite3_stricmp(first, "words") == 0 ? SQLITE_OK : SQLITE_DENY;
         case SQLITE_FUNCTION:
-            return second && sqlite3_stricmp(second, "len") == 0 ? SQLITE_OK : SQLITE_DENY;
+            return second && (sqlite3_stricmp(second, "len") == 0 ||
+                              sqlite3_stricmp(second, kEachWord) == 0)
+                       ? SQLITE_OK
+                       : SQLITE_DENY;
         default:
             return SQLITE_DENY;
     }
@@ -147,21 +211,23 @@ void WordDatabase::forEachRow(const QString& sql, const std::function<void(QByte
             QStringLiteral("Item cannot be found in the collection corresponding "
                            "to the requested name or ordinal."));
     }
+    const QByteArray each = QByteArray("select ") + kEachWord + '(' +
+                            quotedName(sqlite3_column_name(statement, wordColumn)) + ") from (\n" +
+                            statementText(statement) + "\n)";
+    sqlite3_finalize(statement);
+    RowReader reader{&row, nullptr};
+    const EachWordFunction function(m_db, reader);
+    if (sqlite3_prepare_v2(m_db, each.constData(), static_cast<int>(each.size()), &statement,
+                           nullptr) != SQLITE_OK) {
+        throw StepFailure(messageOf(m_db));
+    }
     int progressCalls = 0;
     sqlite3_progress_handler(m_db, kProgressInterval, stopRunaway, &progressCalls);
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        // A row without a word has nothing to list: it is left out, so the row count and the
-        // draws cover words only.
-        // (SQLite gives no text for a NULL, and an empty text for an empty word.)
-        const auto* value =
-            reinterpret_cast<const char*>(sqlite3_column_text(statement, wordColumn));
-        if (!value) continue;
-        row(QByteArrayView(value, sqlite3_column_bytes(statement, wordColumn)));
-    }
+    const int rc = sqlite3_step(statement);
     sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
-    const QString failure = rc == SQLITE_DONE ? QString() : messageOf(m_db);
+    const QString failure = rc == SQLITE_ROW ? QString() : messageOf(m_db);
     sqlite3_finalize(statement);
+    if (reader.failure) std::rethrow_exception(reader.failure);
     if (!failure.isEmpty()) throw StepFailure(failure);
 }
 

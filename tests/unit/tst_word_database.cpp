@@ -93,8 +93,9 @@ private Q_SLOTS:
         QCOMPARE(digestOf(m_path), before);
     }
 
-    void aTrailingSemicolonIsStillOneStatement() {
+    void aTrailingSemicolonOrCommentIsStillOneStatement() {
         QCOMPARE(wordsOf(WordDatabase::queryOfLength("3;")), QStringList({"tea"}));
+        QCOMPARE(wordsOf(WordDatabase::queryOfLength("3 -- three")), QStringList({"tea"}));
     }
 
     void fileProblemsAreFailures() {
