@@ -6,20 +6,54 @@
 
 #include <stdexcept>
 
-void writeWordDb(const QString& path, const QStringList& words) {
-    QFile::remove(path);
+namespace {
+
+sqlite3* openTestDb(const QString& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
         sqlite3_close(db);
-        throw std::runtime_error("cannot create test word database");
+        throw std::runtime_error("cannot open test word database");
     }
+    return db;
+}
+
+void bindText(sqlite3_stmt* statement, int column, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(statement, column, utf8.constData(), static_cast<int>(utf8.size()),
+                      SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+void writeWordDb(const QString& path, const QStringList& words) {
+    QFile::remove(path);
+    sqlite3* db = openTestDb(path);
     sqlite3_exec(db, "BEGIN; CREATE TABLE words (word TEXT);", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO words VALUES (?1)", -1, &insert, nullptr);
     for (const QString& word : words) {
-        const QByteArray utf8 = word.toUtf8();
-        sqlite3_bind_text(insert, 1, utf8.constData(), static_cast<int>(utf8.size()),
-                          SQLITE_TRANSIENT);
+        bindText(insert, 1, word);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void addWordInfo(const QString& path, const QList<TestWordInfo>& rows) {
+    sqlite3* db = openTestDb(path);
+    sqlite3_exec(db,
+                 "BEGIN; CREATE TABLE word_info (word TEXT PRIMARY KEY, level INTEGER, pos TEXT, "
+                 "definitions TEXT) WITHOUT ROWID;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO word_info VALUES (?1, ?2, ?3, ?4)", -1, &insert, nullptr);
+    for (const TestWordInfo& row : rows) {
+        bindText(insert, 1, row.word);
+        sqlite3_bind_int(insert, 2, row.level);
+        bindText(insert, 3, row.pos);
+        bindText(insert, 4, row.definitions);
         sqlite3_step(insert);
         sqlite3_reset(insert);
     }

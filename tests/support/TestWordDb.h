@@ -1,7 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // Writes a word database (table `words`, text column `word`) holding exactly these words.
 void writeWordDb(const QString& path, const QStringList& words);
+
+// One row of table `word_info` (see generation/WordInfo.h).
+struct TestWordInfo {
+    QString word;
+    int level;
+    QString pos;          // comma-separated
+    QString definitions;  // a line per part of speech
+};
+
+// Adds table `word_info` with these rows to an existing word database.
+void addWordInfo(const QString& path, const QList<TestWordInfo>& rows);

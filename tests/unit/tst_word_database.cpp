@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "TestWordDb.h"
 #include "generation/WordDatabase.h"
+#include "generation/WordInfo.h"
 #include "shell/StepFailure.h"
 
 #include <QCryptographicHash>
@@ -119,6 +120,28 @@ private Q_SLOTS:
         db.open(noTable);
         db.query(WordDatabase::queryAll());
         QVERIFY(db.empty());
+    }
+
+    // The information beside the words is read per word, never required, never trusted.
+    void wordInfoIsFoundForTheListedOrCapitalisedWord() {
+        const QString path = m_dir.filePath("info.mdb");
+        writeWordDb(path, {"alders", "bird"});
+        WordInfoReader reader;
+        QVERIFY(!reader.open(path));
+        QVERIFY(!reader.find("bird"));
+        addWordInfo(path, {{"alders", 4, "noun", "plural of alder: a shrub"},
+                           {"bird", 9, "noun,verb", "a warm-blooded animal\nwatch birds"}});
+        QVERIFY(reader.open(path));
+        const auto bird = reader.find("Bird");
+        QVERIFY(bird);
+        QCOMPARE(bird->level, 0);  // outside 1 to 5: not known
+        QCOMPARE(bird->parts, QStringList({"noun", "verb"}));
+        QCOMPARE(bird->definitions, QStringList({"a warm-blooded animal", "watch birds"}));
+        QCOMPARE(reader.find("alders")->level, 4);
+        QVERIFY(!reader.find("cat"));
+        QCOMPARE(word_info::maskOf(u" Verb,noun"), word_info::Noun | word_info::Verb);
+        QVERIFY(!word_info::maskOf(u"noun,thing"));
+        QVERIFY(!reader.open(m_dir.path()));
     }
 };
 
