@@ -162,12 +162,20 @@ private Q_SLOTS:
         QCOMPARE(t.rows(), (QStringList{"a", "e"}));
         QCOMPARE(highlighted(), QStringList{"e"});
 
+        // Two highlighted ranges and the focus on neither: the first range's row goes.
+        model->append({"b", "c", "d"});
+        clickRow(1);
+        clickRow(3, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(t.rows(), (QStringList{"a", "b", "c", "d"}));
+
         // A click below the rows clears the highlight; Delete then does nothing.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           QPoint(20, view->viewport()->height() - 5));
         QVERIFY(highlighted().isEmpty());
         QTest::keyClick(view, Qt::Key_Delete);
-        QCOMPARE(t.rows(), (QStringList{"a", "e"}));
+        QCOMPARE(t.rows(), (QStringList{"a", "b", "c", "d"}));
         QVERIFY(t.prompts.messages.isEmpty());
     }
 
