@@ -3,6 +3,8 @@
 //
 // The database is written to a temporary file and renamed into place, so an interrupted
 // build never leaves a half-filled database beside the program.
+#include "WordPackWriter.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -42,6 +44,11 @@ bool fill(sqlite3* db, std::istream& in, long& count) {
     }
     if (!ok) std::cerr << "make_word_db: " << sqlite3_errmsg(db) << '\n';
     sqlite3_finalize(insert);
+    std::string error;
+    if (ok && !writeWordPack(db, error)) {
+        std::cerr << "make_word_db: " << error << '\n';
+        ok = false;
+    }
     return ok && exec(db, "COMMIT; VACUUM;");
 }
 

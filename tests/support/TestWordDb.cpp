@@ -1,10 +1,13 @@
 #include "TestWordDb.h"
 
+#include "WordPackWriter.h"
+
 #include <sqlite3.h>
 
 #include <QFile>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -14,6 +17,8 @@ sqlite3* openTestDb(const QString& path) {
         sqlite3_close(db);
         throw std::runtime_error("cannot open test word database");
     }
+    // A test's database need not survive a power cut; waiting for the disk made tests slow.
+    sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     return db;
 }
 
@@ -60,4 +65,22 @@ void addWordInfo(const QString& path, const QList<TestWordInfo>& rows) {
     sqlite3_finalize(insert);
     sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
     sqlite3_close(db);
+}
+
+void addWordPack(const QString& path) {
+    sqlite3* db = openTestDb(path);
+    std::string error;
+    const bool written = writeWordPack(db, error);
+    sqlite3_close(db);
+    if (!written) throw std::runtime_error(error);
+}
+
+void editWordDb(const QString& path, const char* sql) {
+    sqlite3* db = openTestDb(path);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw std::runtime_error(message);
 }

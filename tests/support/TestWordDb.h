@@ -17,3 +17,9 @@ struct TestWordInfo {
 
 // Adds table `word_info` with these rows to an existing word database.
 void addWordInfo(const QString& path, const QList<TestWordInfo>& rows);
+
+// Adds the packed copy of the words (and its triggers) that the shipped database carries.
+void addWordPack(const QString& path);
+
+// Runs SQL on a test database as another program editing it would.
+void editWordDb(const QString& path, const char* sql);
