@@ -1,5 +1,24 @@
 #include "results/ResultsModel.h"
 
+namespace {
+
+// A tooltip stays a few lines tall.
+constexpr qsizetype kMostMeanings = 4;
+
+// The tooltip as rich text, so that Qt wraps a long definition instead of stretching the tip
+// across the screen; the part of speech stands out.
+QString asToolTip(const QString& meaning) {
+    QStringList lines;
+    for (const QString& line : meaning.split(u'\n')) {
+        const qsizetype colon = line.indexOf(u':');
+        lines << QStringLiteral("<b>%1</b>%2")
+                     .arg(line.left(colon).toHtmlEscaped(), line.mid(colon).toHtmlEscaped());
+    }
+    return QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+}
+
+}  // namespace
+
 ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int ResultsModel::rowCount(const QModelIndex& parent) const {
@@ -18,10 +37,30 @@ QString ResultsModel::cell(int row, int column) const {
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) return {};
     if (role == Qt::DisplayRole) return cell(index.row(), index.column());
-    if (role == Qt::CheckStateRole && index.column() == 0) {
-        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    if (index.column() != 0) return {};
+    if (role == Qt::CheckStateRole) return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+        const QString text = meaning(index.row());
+        if (text.isEmpty()) return {};
+        return role == Qt::ToolTipRole ? asToolTip(text) : text;
     }
     return {};
+}
+
+void ResultsModel::setWordInfoFile(const QString& path) {
+    m_wordInfo.open(path);
+}
+
+QString ResultsModel::meaning(int row) const {
+    const std::optional<WordInfo> info = m_wordInfo.find(text(row));
+    if (!info) return {};
+    QStringList lines;
+    for (qsizetype i = 0; i < info->parts.size() && i < kMostMeanings; ++i) {
+        const QString definition = info->definitions.value(i);
+        lines << (definition.isEmpty() ? info->parts[i]
+                                       : info->parts[i] + QStringLiteral(": ") + definition);
+    }
+    return lines.join(u'\n');
 }
 
 bool ResultsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
