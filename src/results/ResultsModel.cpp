@@ -5,16 +5,32 @@ namespace {
 // A tooltip stays a few lines tall.
 constexpr qsizetype kMostMeanings = 4;
 
-// The tooltip as rich text, so that Qt wraps a long definition instead of stretching the tip
-// across the screen; the part of speech stands out.
+// A tooltip line this many characters long at most, broken between words here rather than by
+// the tip itself, which wraps short texts into a narrow column.
+constexpr qsizetype kLineLength = 72;
+
+QString wrapped(const QString& line) {
+    QStringList rows{QString()};
+    for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+        if (!rows.last().isEmpty() && rows.last().size() + 1 + word.size() > kLineLength)
+            rows.append(QString());
+        rows.last() += (rows.last().isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    for (QString& row : rows) row = row.toHtmlEscaped();
+    return rows.join(QStringLiteral("<br>"));
+}
+
+// The tooltip as rich text: the part of speech stands out.
 QString asToolTip(const QString& meaning) {
     QStringList lines;
     for (const QString& line : meaning.split(u'\n')) {
         const qsizetype colon = line.indexOf(u':');
-        lines << QStringLiteral("<b>%1</b>%2")
-                     .arg(line.left(colon).toHtmlEscaped(), line.mid(colon).toHtmlEscaped());
+        const QString part = colon < 0 ? line : line.left(colon);
+        lines << QStringLiteral("<b>%1</b>").arg(part.toHtmlEscaped()) +
+                     wrapped(line.mid(part.size()));
     }
-    return QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+    return QStringLiteral("<p style=\"white-space:nowrap\">") + lines.join(QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
 }
 
 }  // namespace
