@@ -206,6 +206,9 @@ int main(int argc, char** argv) {
         readFunctionWords(QString::fromLocal8Bit(argv[4]));
     const QStringList words = QString::fromUtf8(readAll(QString::fromLocal8Bit(argv[3])))
                                   .split(u'\n', Qt::SkipEmptyParts);
+    // The reviewed list stays honest: each of its words is one of the list's.
+    for (const QString& word : functionWords.keys())
+        if (!words.contains(word)) fail(word + QStringLiteral(" of the function words is no word"));
 
     QSaveFile out(QString::fromLocal8Bit(argv[5]));
     if (!out.open(QIODevice::WriteOnly)) fail(out.errorString());
@@ -219,7 +222,11 @@ int main(int argc, char** argv) {
         QList<Meaning> fromWordNet = wordNetMeanings(word, parts, meanings.isEmpty());
         if (fromWordNet.isEmpty() && meanings.isEmpty())
             fromWordNet = wordNetMeanings(withoutMarks(word), parts);
-        meanings += fromWordNet;
+        // The list's sense of a part stands for WordNet's: "can" is "be able to", not "preserve
+        // in a can".
+        for (const Meaning& meaning : std::as_const(fromWordNet))
+            if (std::ranges::find(meanings, meaning.part, &Meaning::part) == meanings.end())
+                meanings.append(meaning);
         QStringList names, definitions;
         for (const Meaning& meaning : std::as_const(meanings)) {
             names << meaning.part;
