@@ -61,3 +61,10 @@ void addWordInfo(const QString& path, const QList<TestWordInfo>& rows) {
     sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
+
+void execOnWordDb(const QString& path, const QString& sql) {
+    sqlite3* db = openTestDb(path);
+    const int status = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (status != SQLITE_OK) throw std::runtime_error("test SQL failed");
+}

@@ -17,3 +17,6 @@ struct TestWordInfo {
 
 // Adds table `word_info` with these rows to an existing word database.
 void addWordInfo(const QString& path, const QList<TestWordInfo>& rows);
+
+// Runs SQL on a test database (a table of the wrong shape, ...).
+void execOnWordDb(const QString& path, const QString& sql);
