@@ -2,10 +2,10 @@
 
 #include "cli/CliOptions.h"
 #include "generation/ProperCase.h"
+#include "generation/StepFailure.h"
 #include "generation/WordDatabase.h"
 #include "generation/WordFilter.h"
 #include "shell/AppFolder.h"
-#include "shell/StepFailure.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "generation/WordDatabase.h"
 
-#include "shell/StepFailure.h"
+#include "generation/StepFailure.h"
 
 #include <sqlite3.h>
 

@@ -75,12 +75,9 @@ void addWordPack(const QString& path) {
     if (!written) throw std::runtime_error(error);
 }
 
-void editWordDb(const QString& path, const char* sql) {
+void execOnWordDb(const QString& path, const QString& sql) {
     sqlite3* db = openTestDb(path);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
+    const int status = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error(message);
+    if (status != SQLITE_OK) throw std::runtime_error("test SQL failed");
 }

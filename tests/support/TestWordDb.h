@@ -21,5 +21,5 @@ void addWordInfo(const QString& path, const QList<TestWordInfo>& rows);
 // Adds the packed copy of the words (and its triggers) that the shipped database carries.
 void addWordPack(const QString& path);
 
-// Runs SQL on a test database as another program editing it would.
-void editWordDb(const QString& path, const char* sql);
+// Runs SQL on a test database (a table of the wrong shape, ...).
+void execOnWordDb(const QString& path, const QString& sql);

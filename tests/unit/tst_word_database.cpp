@@ -1,9 +1,9 @@
 #include "TestFiles.h"
 #include "TestWordDb.h"
+#include "generation/StepFailure.h"
 #include "generation/WordDatabase.h"
 #include "generation/WordInfo.h"
 #include "generation/WordPack.h"
-#include "shell/StepFailure.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -179,10 +179,10 @@ private Q_SLOTS:
         QFETCH(bool, trusted);
         const QString path = m_dir.filePath("packed.mdb");
         writeWordDb(path, {"alder", "", "café", "by"});
-        editWordDb(path, "insert into words values (null), (x'00ff')");
+        execOnWordDb(path, "insert into words values (null), (x'00ff')");
         addWordInfo(path, {{"café", 2, "noun,verb", "a coffee house"}});
         addWordPack(path);
-        if (!edit.isEmpty()) editWordDb(path, edit.toUtf8().constData());
+        if (!edit.isEmpty()) execOnWordDb(path, edit);
         const auto pack = word_pack::read(path);
         QCOMPARE(bool(pack), trusted);
         if (!pack) return;
