@@ -1,5 +1,6 @@
 #include "generation/WordDatabase.h"
 
+#include "generation/WordInfo.h"
 #include "shell/StepFailure.h"
 
 #include <sqlite3.h>
@@ -34,24 +35,33 @@ void lengthInCharacters(sqlite3_context* context, int, sqlite3_value** arguments
 constexpr const char* kEachWord = "tambrel_each_word";
 
 struct RowReader {
-    const std::function<void(QByteArrayView)>* row;
+    std::function<void(sqlite3_value**)> row;
     std::exception_ptr failure;
 };
 
 void handOverWord(sqlite3_context* context, int, sqlite3_value** arguments) {
     auto* reader = static_cast<RowReader*>(sqlite3_user_data(context));
     if (reader->failure) return;
-    // A row without a word has nothing to list: it is left out, so the row count and the draws
-    // cover words only. (SQLite gives no text for a NULL, and an empty text for an empty word.)
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    if (!text) return;
     try {
-        (*reader->row)(QByteArrayView(text, sqlite3_value_bytes(arguments[0])));
+        reader->row(arguments);
     } catch (...) {
         // Nothing may unwind through SQLite's own frames; the failure is rethrown once it returns.
         reader->failure = std::current_exception();
         sqlite3_result_error(context, "interrupted", -1);
     }
+}
+
+QByteArrayView textOf(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? QByteArrayView(text, sqlite3_value_bytes(value)) : QByteArrayView();
+}
+
+// Only text that reads as text is a word; a user's own file may hold numbers, blobs, empty
+// texts or broken UTF-8 in the column as well.
+bool isWord(sqlite3_value* value) {
+    if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
+    const QByteArrayView text = textOf(value);
+    return !text.isEmpty() && text.isValidUtf8();
 }
 
 void noResult(sqlite3_context* context) {
@@ -62,11 +72,11 @@ void noResult(sqlite3_context* context) {
 class EachWordFunction {
 public:
     EachWordFunction(sqlite3* db, RowReader& reader) : m_db(db) {
-        sqlite3_create_function(db, kEachWord, 1, SQLITE_UTF8, &reader, nullptr, handOverWord,
+        sqlite3_create_function(db, kEachWord, -1, SQLITE_UTF8, &reader, nullptr, handOverWord,
                                 noResult);
     }
     ~EachWordFunction() {
-        sqlite3_create_function(m_db, kEachWord, 1, SQLITE_UTF8, nullptr, nullptr, nullptr,
+        sqlite3_create_function(m_db, kEachWord, -1, SQLITE_UTF8, nullptr, nullptr, nullptr,
                                 nullptr);
     }
     EachWordFunction(const EachWordFunction&) = delete;
@@ -215,12 +225,69 @@ void WordDatabase::forEachRow(const QString& sql, const std::function<void(QByte
                             quotedName(sqlite3_column_name(statement, wordColumn)) + ") from (\n" +
                             statementText(statement) + "\n)";
     sqlite3_finalize(statement);
-    RowReader reader{&row, nullptr};
+    walk(
+        each,
+        [&row](sqlite3_value** values) {
+            // A row without a word has nothing to list: it is left out, so the row count and the
+            // draws cover words only. (SQLite gives no text for a NULL, and an empty text for an
+            // empty word.)
+            if (sqlite3_value_type(values[0]) != SQLITE_NULL) row(textOf(values[0]));
+        },
+        false);
+}
+
+bool WordDatabase::hasWordInfo() const {
+    if (!m_db) return false;
+    sqlite3_stmt* probe = nullptr;
+    sqlite3_set_authorizer(m_db, nullptr, nullptr);
+    const bool readable = sqlite3_prepare_v2(m_db,
+                                             "select word, level, pos, definitions "
+                                             "from word_info",
+                                             -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    sqlite3_set_authorizer(m_db, authorize, nullptr);
+    return readable;
+}
+
+void WordDatabase::forEachWord(bool withInfo, const std::function<void(const WordRow&)>& row) {
+    // Without information, the statement the window runs for the whole list, wrapped as every
+    // query is: the rows come in its order.
+    const QByteArray each =
+        withInfo ? QByteArray("select ") + kEachWord +
+                       "(w.word, i.level, i.pos, i.definitions) from (select * from words) w "
+                       "left join word_info i on i.word = w.word"
+                 : QByteArray("select ") + kEachWord + "(\"word\") from (\n" + queryAll().toUtf8() +
+                       "\n)";
+    walk(
+        each,
+        [&row, withInfo](sqlite3_value** values) {
+            if (!isWord(values[0])) return;
+            WordRow r{textOf(values[0]), 0, {}, {}};
+            if (withInfo) {
+                const sqlite3_int64 level = sqlite3_value_int64(values[1]);
+                if (sqlite3_value_type(values[1]) == SQLITE_INTEGER &&
+                    level >= word_info::kLowestLevel && level <= word_info::kHighestLevel)
+                    r.level = static_cast<int>(level);
+                if (sqlite3_value_type(values[2]) == SQLITE_TEXT) r.parts = textOf(values[2]);
+                if (sqlite3_value_type(values[3]) == SQLITE_TEXT) r.definitions = textOf(values[3]);
+            }
+            row(r);
+        },
+        withInfo);
+}
+
+void WordDatabase::walk(const QByteArray& each, std::function<void(sqlite3_value**)> row,
+                        bool readsInfo) {
+    RowReader reader{std::move(row), nullptr};
     const EachWordFunction function(m_db, reader);
-    if (sqlite3_prepare_v2(m_db, each.constData(), static_cast<int>(each.size()), &statement,
-                           nullptr) != SQLITE_OK) {
-        throw StepFailure(messageOf(m_db));
-    }
+    sqlite3_stmt* statement = nullptr;
+    // The information table is out of reach of typed text; only this program's own statement
+    // reads it.
+    if (readsInfo) sqlite3_set_authorizer(m_db, nullptr, nullptr);
+    const int prepared = sqlite3_prepare_v2(m_db, each.constData(), static_cast<int>(each.size()),
+                                            &statement, nullptr);
+    if (readsInfo) sqlite3_set_authorizer(m_db, authorize, nullptr);
+    if (prepared != SQLITE_OK) throw StepFailure(messageOf(m_db));
     int progressCalls = 0;
     sqlite3_progress_handler(m_db, kProgressInterval, stopRunaway, &progressCalls);
     const int rc = sqlite3_step(statement);

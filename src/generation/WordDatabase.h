@@ -8,6 +8,16 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_value;
+
+// A word of table `words` and what table `word_info` knows of it, as UTF-8 views that hold only
+// for the call they are handed to.
+struct WordRow {
+    QByteArrayView word;
+    int level = 0;               // 1 to 5, 0: not known
+    QByteArrayView parts;        // comma-separated part names; empty: not known
+    QByteArrayView definitions;  // a line per part, '\n'-separated
+};
 
 // The word file, read only. One run opens it, runs one query, fetches the whole result (so the
 // row count is exact and every row is reachable in constant time) and closes it again.
@@ -36,6 +46,13 @@ public:
     // The same statement, the same checks, but each row's word is handed to `row` as UTF-8
     // and nothing is kept: for a reader that needs no string per word.
     void forEachRow(const QString& sql, const std::function<void(QByteArrayView)>& row);
+    // Every row of table `words` that holds a word, in the order of the window's whole list:
+    // non-empty valid UTF-8 text (NULLs, numbers, blobs and broken text in a user's own file are
+    // left out). With `withInfo`, each with what `word_info` knows of it; the table must be
+    // there (hasWordInfo()).
+    void forEachWord(bool withInfo, const std::function<void(const WordRow&)>& row);
+    // Whether the file has a readable information table.
+    bool hasWordInfo() const;
     bool hasResult() const { return m_hasResult; }
 
     bool empty() const { return m_words.empty(); }
@@ -48,6 +65,8 @@ public:
     void close();
 
 private:
+    void walk(const QByteArray& each, std::function<void(sqlite3_value**)> row, bool readsInfo);
+
     sqlite3* m_db = nullptr;
     bool m_hasResult = false;
     std::vector<QString> m_words;

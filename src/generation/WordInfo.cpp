@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace word_info {
 
 const QStringList& partNames() {
@@ -22,6 +24,25 @@ std::optional<std::uint16_t> maskOf(QStringView names) {
         const qsizetype index = partNames().indexOf(name.trimmed().toString().toLower());
         if (index < 0) return std::nullopt;
         mask |= static_cast<std::uint16_t>(1u << index);
+    }
+    return mask;
+}
+
+std::uint16_t maskOfStored(QByteArrayView pos) {
+    static const std::vector<QByteArray> names = [] {
+        std::vector<QByteArray> latin;
+        for (const QString& name : partNames()) latin.push_back(name.toLatin1());
+        return latin;
+    }();
+    std::uint16_t mask = 0;
+    qsizetype from = 0;
+    while (from <= pos.size()) {
+        qsizetype to = pos.indexOf(',', from);
+        if (to < 0) to = pos.size();
+        const QByteArrayView name = pos.sliced(from, to - from);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (name == names[i]) mask |= static_cast<std::uint16_t>(1u << i);
+        from = to + 1;
     }
     return mask;
 }
