@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -56,12 +57,16 @@ QByteArrayView textOf(sqlite3_value* value) {
     return text ? QByteArrayView(text, sqlite3_value_bytes(value)) : QByteArrayView();
 }
 
-// Only text that reads as text is a word; a user's own file may hold numbers, blobs, empty
-// texts or broken UTF-8 in the column as well.
+// Only text that reads as text and holds a letter is a word; a user's own file may hold blobs,
+// empty texts, broken UTF-8 or numbers (stored as such, or as text by a text column) as well.
+// Any character outside ASCII counts as a letter here: the check must stay cheap.
 bool isWord(sqlite3_value* value) {
     if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
     const QByteArrayView text = textOf(value);
-    return !text.isEmpty() && text.isValidUtf8();
+    const auto letter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80);
+    };
+    return std::any_of(text.begin(), text.end(), letter) && text.isValidUtf8();
 }
 
 void noResult(sqlite3_context* context) {
@@ -99,13 +104,19 @@ QByteArray quotedName(const char* name) {
 }
 
 // The length text is typed by the user and lands in the query as it stands, so the query is
-// allowed to read table `words` and call len(), and nothing else.
-int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+// allowed to read table `words` and call len(), and nothing else. Table `word_info` is read only
+// by this program's own statements, while `readsInfo` (the user data) is set.
+int authorize(void* readsInfo, int action, const char* first, const char* second, const char*,
+              const char*) {
     switch (action) {
         case SQLITE_SELECT:
             return SQLITE_OK;
         case SQLITE_READ:
-            return first && sqlite3_stricmp(first, "words") == 0 ? SQLITE_OK : SQLITE_DENY;
+            return first && (sqlite3_stricmp(first, "words") == 0 ||
+                             (*static_cast<bool*>(readsInfo) &&
+                              sqlite3_stricmp(first, "word_info") == 0))
+                       ? SQLITE_OK
+                       : SQLITE_DENY;
         case SQLITE_FUNCTION:
             return second && (sqlite3_stricmp(second, "len") == 0 ||
                               sqlite3_stricmp(second, kEachWord) == 0)
@@ -185,7 +196,7 @@ void WordDatabase::open(const QString& path) {
     sqlite3_finalize(probe);
     sqlite3_create_function(db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             lengthInCharacters, nullptr, nullptr);
-    sqlite3_set_authorizer(db, authorize, nullptr);
+    sqlite3_set_authorizer(db, authorize, &m_readsInfo);
     m_db = db;
 }
 
@@ -239,13 +250,13 @@ void WordDatabase::forEachRow(const QString& sql, const std::function<void(QByte
 bool WordDatabase::hasWordInfo() const {
     if (!m_db) return false;
     sqlite3_stmt* probe = nullptr;
-    sqlite3_set_authorizer(m_db, nullptr, nullptr);
+    m_readsInfo = true;
     const bool readable = sqlite3_prepare_v2(m_db,
                                              "select word, level, pos, definitions "
                                              "from word_info",
                                              -1, &probe, nullptr) == SQLITE_OK;
     sqlite3_finalize(probe);
-    sqlite3_set_authorizer(m_db, authorize, nullptr);
+    m_readsInfo = false;
     return readable;
 }
 
@@ -283,17 +294,19 @@ void WordDatabase::walk(const QByteArray& each, std::function<void(sqlite3_value
     sqlite3_stmt* statement = nullptr;
     // The information table is out of reach of typed text; only this program's own statement
     // reads it.
-    if (readsInfo) sqlite3_set_authorizer(m_db, nullptr, nullptr);
-    const int prepared = sqlite3_prepare_v2(m_db, each.constData(), static_cast<int>(each.size()),
-                                            &statement, nullptr);
-    if (readsInfo) sqlite3_set_authorizer(m_db, authorize, nullptr);
-    if (prepared != SQLITE_OK) throw StepFailure(messageOf(m_db));
+    m_readsInfo = readsInfo;
+    if (sqlite3_prepare_v2(m_db, each.constData(), static_cast<int>(each.size()), &statement,
+                           nullptr) != SQLITE_OK) {
+        m_readsInfo = false;
+        throw StepFailure(messageOf(m_db));
+    }
     int progressCalls = 0;
     sqlite3_progress_handler(m_db, kProgressInterval, stopRunaway, &progressCalls);
     const int rc = sqlite3_step(statement);
     sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
     const QString failure = rc == SQLITE_ROW ? QString() : messageOf(m_db);
     sqlite3_finalize(statement);
+    m_readsInfo = false;
     if (reader.failure) std::rethrow_exception(reader.failure);
     if (!failure.isEmpty()) throw StepFailure(failure);
 }

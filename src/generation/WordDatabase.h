@@ -68,6 +68,7 @@ private:
     void walk(const QByteArray& each, std::function<void(sqlite3_value**)> row, bool readsInfo);
 
     sqlite3* m_db = nullptr;
+    mutable bool m_readsInfo = false;  // what the authorizer lets through: see WordDatabase.cpp
     bool m_hasResult = false;
     std::vector<QString> m_words;
 };

@@ -61,3 +61,10 @@ void addWordInfo(const QString& path, const QList<TestWordInfo>& rows) {
     sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
+
+void runSql(const QString& path, const char* sql) {
+    sqlite3* db = openTestDb(path);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw std::runtime_error("cannot change test word database");
+}

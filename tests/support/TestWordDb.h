@@ -17,3 +17,6 @@ struct TestWordInfo {
 
 // Adds table `word_info` with these rows to an existing word database.
 void addWordInfo(const QString& path, const QList<TestWordInfo>& rows);
+
+// Runs statements on an existing database: rows no helper above writes (NULLs, numbers, blobs).
+void runSql(const QString& path, const char* sql);
