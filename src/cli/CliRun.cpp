@@ -31,17 +31,17 @@ bool writeWords(const EncodedWords& words, const CliOptions& options, Pick&& pic
                                       ? QByteArray(" ")
                                       : text_layout::separator(options.layout, options.separator);
         const QByteArrayView end = text_layout::lineEnd(options.lineEnd);
+        // A line may be longer than a block: the check comes after every word.
         for (std::uint64_t i = 0; i < options.count; ++i) {
-            block.append(words.word(pick()));
-            for (std::uint64_t k = 1; k < *options.perLine; ++k) {
-                block.append(joiner);
+            for (std::uint64_t k = 0; k < *options.perLine; ++k) {
+                if (k > 0) block.append(joiner);
                 block.append(words.word(pick()));
+                if (block.size() >= kBlock) {
+                    if (!sink.write(block.view())) return false;
+                    block.chop(block.size());
+                }
             }
             block.append(end);
-            if (block.size() >= kBlock) {
-                if (!sink.write(block.view())) return false;
-                block.chop(block.size());
-            }
         }
         return sink.write(block.view());
     }
@@ -129,7 +129,7 @@ int runCli(const CliOptions& options) {
     const std::uint64_t perLine = options.perLine.value_or(1);
     if (n == 0 && options.count > 0)
         runtimeFailure(QStringLiteral("no word matches the chosen options"));
-    if (options.unique && (options.count > n / perLine || options.count * perLine > n)) {
+    if (options.unique && options.count > n / perLine) {
         const QString asked = options.count > std::numeric_limits<std::uint64_t>::max() / perLine
                                   ? QStringLiteral("more than %1").arg(n)
                                   : QString::number(options.count * perLine);

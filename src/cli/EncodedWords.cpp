@@ -36,11 +36,12 @@ qsizetype characters(QByteArrayView utf8) {
     return n;
 }
 
-// The definitions as one field: the lines of the parts joined, nothing in them that would end
-// the field or the line.
-void appendDefinitions(QByteArray& entry, QByteArrayView definitions) {
+// A tab and the text as one field: its lines joined, nothing in it that would end the field or
+// the line.
+void appendField(QByteArray& entry, QByteArrayView text) {
+    entry += '\t';
     const qsizetype from = entry.size();
-    entry.append(definitions);
+    entry.append(text);
     for (qsizetype i = from; i < entry.size(); ++i) {
         if (entry[i] == '\n') {
             entry.replace(i, 1, "; ");
@@ -97,10 +98,8 @@ EncodedWords loadWords(const CliOptions& options) {
         }
         entry = options.upper ? properCase(QString::fromUtf8(word)).toUtf8() : word.toByteArray();
         if (options.define) {
-            entry += '\t';
-            entry += row.parts;
-            entry += '\t';
-            appendDefinitions(entry, row.definitions);
+            appendField(entry, row.parts);
+            appendField(entry, row.definitions);
         }
         words.append(entry);
     };
