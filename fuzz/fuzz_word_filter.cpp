@@ -74,22 +74,24 @@ Verdict reference(const QString& word, const LetterPosition& position, const Con
     return passesIf(sameIgnoringCase(QString(*letter), c.letter));
 }
 
-bool sameCharacter(char32_t a, char32_t b) {
-    return QString::fromUcs4(&a, 1).compare(QString::fromUcs4(&b, 1), Qt::CaseInsensitive) == 0;
+bool sameCharacter(uint a, uint b) {
+    const char32_t first = a, second = b;
+    return QString::fromUcs4(&first, 1).compare(QString::fromUcs4(&second, 1),
+                                                Qt::CaseInsensitive) == 0;
 }
 
 // matches[i][j]: the first i characters of the pattern match the first j of the word. A star
 // matches nothing (the row above) or one more character (the column before); `?` and a plain
 // character take exactly one.
 bool patternReference(const QString& pattern, const QString& word) {
-    const QList<char32_t> p = pattern.toUcs4();
-    const QList<char32_t> w = word.toUcs4();
+    const QList<uint> p = pattern.toUcs4();
+    const QList<uint> w = word.toUcs4();
     std::vector<std::vector<bool>> matches(std::size_t(p.size()) + 1,
                                            std::vector<bool>(std::size_t(w.size()) + 1));
     matches[0][0] = true;
     for (qsizetype i = 1; i <= p.size(); ++i) {
         for (qsizetype j = 0; j <= w.size(); ++j) {
-            const char32_t c = p[i - 1];
+            const uint c = p[i - 1];
             bool m;
             if (c == U'*')
                 m = matches[i - 1][j] || (j > 0 && matches[i][j - 1]);

@@ -145,7 +145,7 @@ int runCli(const CliOptions& options) {
         IndexDraw draw(*options.seed);
         complete = drawWords(words, options, draw, sink);
     } else {
-        BasicIndexDraw<SystemRandom> draw;
+        SystemDraw draw;
         complete = drawWords(words, options, draw, sink);
     }
     // A reader that went away wanted no more: a quiet, successful end.

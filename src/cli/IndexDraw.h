@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <random>
-#include <utility>
 
 // Uniform indices in [0, n) for n up to 2^32, the same on every machine and standard library:
 // the 64-bit Mersenne Twister is fully specified, and the bounded draw is done here rather than
@@ -11,15 +10,9 @@
 //
 // The bounded draw multiplies a 32-bit draw by n and keeps the high word; the draws whose low
 // word falls below 2^32 mod n are thrown away, which leaves every index exactly equally likely.
-//
-// The engine is any source of 64-bit words: the seeded generator, or the system's random source.
-template <typename Engine>
-class BasicIndexDraw {
+class IndexDraw {
 public:
-    // The engine's own arguments: a seed for the generator.
-    template <typename... Arguments>
-    explicit BasicIndexDraw(Arguments&&... arguments)
-        : m_engine(std::forward<Arguments>(arguments)...) {}
+    explicit IndexDraw(std::uint64_t seed) : m_engine(seed) {}
 
     std::uint32_t below(std::uint32_t n) {
         std::uint64_t product = std::uint64_t{next32()} * n;
@@ -45,9 +38,7 @@ private:
         return static_cast<std::uint32_t>(m_pending);
     }
 
-    Engine m_engine;
+    std::mt19937_64 m_engine;
     std::uint64_t m_pending = 0;
     bool m_haveHigh = false;
 };
-
-using IndexDraw = BasicIndexDraw<std::mt19937_64>;

@@ -2,8 +2,8 @@
 
 #include "cli/CliOptions.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #ifdef __linux__
 #include <sys/random.h>
@@ -11,14 +11,13 @@
 #include <random>
 #endif
 
-void SystemRandom::refill() {
+void SystemDraw::refill() {
+    const std::size_t size = m_size == 0 ? kFirst : std::min(m_size * 2, kLargest);
 #ifdef __linux__
-    auto* bytes = reinterpret_cast<unsigned char*>(m_block.data());
     std::size_t done = 0;
-    const std::size_t size = sizeof m_block;
     while (done < size) {
-        // Up to 32 MiB at a time the kernel answers whole unless a signal comes in between.
-        const ssize_t got = ::getrandom(bytes + done, size - done, 0);
+        // The kernel answers up to 32 MiB whole unless a signal comes in between.
+        const ssize_t got = ::getrandom(m_block.get() + done, size - done, 0);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0)
             throw CliFailure{CliFailure::Runtime, QStringLiteral("the system's random source: ") +
@@ -28,7 +27,11 @@ void SystemRandom::refill() {
 #else
     // Elsewhere the standard library's device is the system's cryptographic source.
     std::random_device device;
-    for (result_type& word : m_block) word = (result_type{device()} << 32) | device();
+    for (std::size_t i = 0; i < size; i += sizeof(unsigned)) {
+        const unsigned word = device();
+        std::memcpy(m_block.get() + i, &word, sizeof word);
+    }
 #endif
+    m_size = size;
     m_next = 0;
 }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 
@@ -59,14 +60,24 @@ QByteArrayView textOf(sqlite3_value* value) {
 
 // Only text that reads as text and holds a letter is a word; a user's own file may hold blobs,
 // empty texts, broken UTF-8 or numbers (stored as such, or as text by a text column) as well.
-// Any character outside ASCII counts as a letter here: the check must stay cheap.
-bool isWord(sqlite3_value* value) {
-    if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
+// Any character outside ASCII counts as a letter here. An empty view: no word.
+QByteArrayView wordIn(sqlite3_value* value) {
+    if (sqlite3_value_type(value) != SQLITE_TEXT) return {};
     const QByteArrayView text = textOf(value);
-    const auto letter = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80);
-    };
-    return std::any_of(text.begin(), text.end(), letter) && text.isValidUtf8();
+    const char* bytes = text.data();
+    const qsizetype n = text.size();
+    // Eight bytes at a time: the whole shipped list is plain ASCII.
+    std::uint64_t high = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, bytes + i, 8);
+        high |= eight;
+    }
+    for (; i < n; ++i) high |= static_cast<unsigned char>(bytes[i]);
+    if (high & 0x8080808080808080u) return text.isValidUtf8() ? text : QByteArrayView();
+    const auto letter = [](char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; };
+    return std::any_of(text.begin(), text.end(), letter) ? text : QByteArrayView();
 }
 
 void noResult(sqlite3_context* context) {
@@ -272,8 +283,8 @@ void WordDatabase::forEachWord(bool withInfo, const std::function<void(const Wor
     walk(
         each,
         [&row, withInfo](sqlite3_value** values) {
-            if (!isWord(values[0])) return;
-            WordRow r{textOf(values[0]), 0, {}, {}};
+            WordRow r{wordIn(values[0]), 0, {}, {}};
+            if (r.word.isEmpty()) return;
             if (withInfo) {
                 const sqlite3_int64 level = sqlite3_value_int64(values[1]);
                 if (sqlite3_value_type(values[1]) == SQLITE_INTEGER &&
