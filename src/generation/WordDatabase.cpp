@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -271,31 +273,118 @@ bool WordDatabase::hasWordInfo() const {
     return readable;
 }
 
-void WordDatabase::forEachWord(bool withInfo, const std::function<void(const WordRow&)>& row) {
-    // Without information, the statement the window runs for the whole list, wrapped as every
-    // query is: the rows come in its order.
+namespace {
+
+// Table `word_info` in memory, in the order of its words: the listed words then find theirs by
+// walking along with them, without an index lookup per word (which would cost three times the
+// whole read of the list).
+class InfoTable {
+public:
+    InfoTable() { m_bytes.reserve(1 << 20); }
+
+    void add(QByteArrayView word, int level, QByteArrayView parts, QByteArrayView definitions) {
+        m_entries.push_back({piece(word), level, piece(parts), piece(definitions)});
+    }
+    // Puts the entries in byte order, should the table's own order be another (a collation).
+    void sort() {
+        const auto less = [this](const Entry& a, const Entry& b) {
+            return view(a.word) < view(b.word);
+        };
+        if (!std::is_sorted(m_entries.begin(), m_entries.end(), less))
+            std::sort(m_entries.begin(), m_entries.end(), less);
+    }
+    // What is known of `row.word`; nothing when the table does not hold it.
+    void fill(WordRow& row) {
+        const std::string_view word(row.word.data(), static_cast<std::size_t>(row.word.size()));
+        const auto end = m_entries.end();
+        auto at = m_entries.begin() + static_cast<std::ptrdiff_t>(m_next);
+        // Every entry before `at` is below the last word asked for; unless it is also below this
+        // one, the search starts over.
+        if (m_next > 0 && !(view((at - 1)->word) < word)) at = m_entries.begin();
+        // A few steps find the next word of a list in order; a search, any other.
+        for (int step = 0; at != end && view(at->word) < word; ++at, ++step) {
+            if (step == 4) {
+                at = std::lower_bound(at, end, word, [this](const Entry& e, std::string_view w) {
+                    return view(e.word) < w;
+                });
+                break;
+            }
+        }
+        m_next = static_cast<std::size_t>(at - m_entries.begin());
+        if (at == end || view(at->word) != word) return;
+        const auto bytes = [this](Piece p) {
+            const std::string_view v = view(p);
+            return QByteArrayView(v.data(), static_cast<qsizetype>(v.size()));
+        };
+        row.level = at->level;
+        row.parts = bytes(at->parts);
+        row.definitions = bytes(at->definitions);
+    }
+
+private:
+    struct Piece {
+        std::size_t from, size;
+    };
+    struct Entry {
+        Piece word;
+        int level;
+        Piece parts, definitions;
+    };
+    Piece piece(QByteArrayView text) {
+        const Piece p{m_bytes.size(), static_cast<std::size_t>(text.size())};
+        m_bytes.append(text.data(), p.size);
+        return p;
+    }
+    std::string_view view(Piece p) const {
+        return std::string_view(m_bytes).substr(p.from, p.size);
+    }
+
+    std::string m_bytes;  // the texts of all entries, end to end
+    std::vector<Entry> m_entries;
+    std::size_t m_next = 0;  // where the search for the next word starts
+};
+
+}  // namespace
+
+void WordDatabase::forEachWord(bool withInfo, bool definitions,
+                               const std::function<void(const WordRow&)>& row) {
+    InfoTable info;
+    if (withInfo) {
+        const QByteArray read = QByteArray("select ") + kEachWord + "(word, level, pos" +
+                                (definitions ? ", definitions" : "") + ") from word_info";
+        walk(
+            read,
+            [&info, definitions](sqlite3_value** values) {
+                // Only a listed word, already checked, ever looks its entry up.
+                if (sqlite3_value_type(values[0]) != SQLITE_TEXT) return;
+                const QByteArrayView word = textOf(values[0]);
+                const sqlite3_int64 level = sqlite3_value_int64(values[1]);
+                const bool known = sqlite3_value_type(values[1]) == SQLITE_INTEGER &&
+                                   level >= word_info::kLowestLevel &&
+                                   level <= word_info::kHighestLevel;
+                const auto text = [](sqlite3_value* value) {
+                    return sqlite3_value_type(value) == SQLITE_TEXT ? textOf(value)
+                                                                    : QByteArrayView();
+                };
+                info.add(word, known ? static_cast<int>(level) : 0, text(values[2]),
+                         definitions ? text(values[3]) : QByteArrayView());
+            },
+            true);
+        info.sort();
+    }
+    // The statement the window runs for the whole list, wrapped as every query is: the rows
+    // come in its order.
     const QByteArray each =
-        withInfo ? QByteArray("select ") + kEachWord +
-                       "(w.word, i.level, i.pos, i.definitions) from (select * from words) w "
-                       "left join word_info i on i.word = w.word"
-                 : QByteArray("select ") + kEachWord + "(\"word\") from (\n" + queryAll().toUtf8() +
-                       "\n)";
+        QByteArray("select ") + kEachWord + "(\"word\") from (\n" + queryAll().toUtf8() + "\n)";
     walk(
         each,
-        [&row, withInfo](sqlite3_value** values) {
+        [&row, &info, withInfo](sqlite3_value** values) {
             WordRow r{wordIn(values[0]), 0, {}, {}};
             if (r.word.isEmpty()) return;
-            if (withInfo) {
-                const sqlite3_int64 level = sqlite3_value_int64(values[1]);
-                if (sqlite3_value_type(values[1]) == SQLITE_INTEGER &&
-                    level >= word_info::kLowestLevel && level <= word_info::kHighestLevel)
-                    r.level = static_cast<int>(level);
-                if (sqlite3_value_type(values[2]) == SQLITE_TEXT) r.parts = textOf(values[2]);
-                if (sqlite3_value_type(values[3]) == SQLITE_TEXT) r.definitions = textOf(values[3]);
-            }
+            if (withInfo) info.fill(r);
             row(r);
         },
-        withInfo);
+        false);
 }
 
 void WordDatabase::walk(const QByteArray& each, std::function<void(sqlite3_value**)> row,

@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <vector>
+#include <iterator>
+#include <string_view>
 
 namespace word_info {
 
@@ -29,18 +30,19 @@ std::optional<std::uint16_t> maskOf(QStringView names) {
 }
 
 std::uint16_t maskOfStored(QByteArrayView pos) {
-    static const std::vector<QByteArray> names = [] {
-        std::vector<QByteArray> latin;
-        for (const QString& name : partNames()) latin.push_back(name.toLatin1());
-        return latin;
-    }();
+    // partNames() as plain bytes, compared inline: this runs for every word of a filtered list.
+    static constexpr std::string_view names[] = {
+        "noun",        "verb",        "adjective",  "adverb",       "pronoun",
+        "preposition", "conjunction", "determiner", "interjection",
+    };
+    const std::string_view all(pos.data(), static_cast<std::size_t>(pos.size()));
     std::uint16_t mask = 0;
-    qsizetype from = 0;
-    while (from <= pos.size()) {
-        qsizetype to = pos.indexOf(',', from);
-        if (to < 0) to = pos.size();
-        const QByteArrayView name = pos.sliced(from, to - from);
-        for (std::size_t i = 0; i < names.size(); ++i)
+    std::size_t from = 0;
+    while (from <= all.size()) {
+        std::size_t to = all.find(',', from);
+        if (to == std::string_view::npos) to = all.size();
+        const std::string_view name = all.substr(from, to - from);
+        for (std::size_t i = 0; i < std::size(names); ++i)
             if (name == names[i]) mask |= static_cast<std::uint16_t>(1u << i);
         from = to + 1;
     }
