@@ -39,7 +39,8 @@ void lengthInCharacters(sqlite3_context* context, int, sqlite3_value** arguments
 constexpr const char* kEachWord = "tambrel_each_word";
 
 struct RowReader {
-    std::function<void(sqlite3_value**)> row;
+    WordDatabase::RowCallback row;
+    void* context;
     std::exception_ptr failure;
 };
 
@@ -47,7 +48,7 @@ void handOverWord(sqlite3_context* context, int, sqlite3_value** arguments) {
     auto* reader = static_cast<RowReader*>(sqlite3_user_data(context));
     if (reader->failure) return;
     try {
-        reader->row(arguments);
+        reader->row(reader->context, arguments);
     } catch (...) {
         // Nothing may unwind through SQLite's own frames; the failure is rethrown once it returns.
         reader->failure = std::current_exception();
@@ -68,15 +69,22 @@ QByteArrayView wordIn(sqlite3_value* value) {
     const QByteArrayView text = textOf(value);
     const char* bytes = text.data();
     const qsizetype n = text.size();
-    // Eight bytes at a time: the whole shipped list is plain ASCII.
+    // Eight bytes at a time, the last eight (or four) overlapping the ones before: the whole
+    // shipped list is plain ASCII, and a word is a few bytes.
+    const auto load = [bytes](qsizetype at, std::size_t size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, size);
+        return word;
+    };
     std::uint64_t high = 0;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, bytes + i, 8);
-        high |= eight;
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8) high |= load(i, 8);
+        high |= load(n - 8, 8);
+    } else if (n >= 4) {
+        high = load(0, 4) | load(n - 4, 4);
+    } else {
+        for (qsizetype i = 0; i < n; ++i) high |= static_cast<unsigned char>(bytes[i]);
     }
-    for (; i < n; ++i) high |= static_cast<unsigned char>(bytes[i]);
     if (high & 0x8080808080808080u) return text.isValidUtf8() ? text : QByteArrayView();
     const auto letter = [](char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; };
     return std::any_of(text.begin(), text.end(), letter) ? text : QByteArrayView();
@@ -387,9 +395,9 @@ void WordDatabase::forEachWord(bool withInfo, bool definitions,
         false);
 }
 
-void WordDatabase::walk(const QByteArray& each, std::function<void(sqlite3_value**)> row,
-                        bool readsInfo) {
-    RowReader reader{std::move(row), nullptr};
+void WordDatabase::walkRows(const QByteArray& each, RowCallback row, void* context,
+                            bool readsInfo) {
+    RowReader reader{row, context, nullptr};
     const EachWordFunction function(m_db, reader);
     sqlite3_stmt* statement = nullptr;
     // The information table is out of reach of typed text; only this program's own statement

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 struct sqlite3;
@@ -36,6 +37,8 @@ public:
     static QString queryAll();
     static QString queryOfLength(const QString& lengthText);
 
+    using RowCallback = void (*)(void* context, sqlite3_value** values);
+
     // Opens the file for reading. Nothing can be written through this connection.
     void open(const QString& path);
     bool isOpen() const { return m_db != nullptr; }
@@ -66,7 +69,18 @@ public:
     void close();
 
 private:
-    void walk(const QByteArray& each, std::function<void(sqlite3_value**)> row, bool readsInfo);
+    // Hands every row of `each` to `row`, inside one step of SQLite. A plain function and its
+    // context rather than a std::function: this runs once per word.
+    template <typename Row>
+    void walk(const QByteArray& each, Row&& row, bool readsInfo) {
+        walkRows(
+            each,
+            [](void* context, sqlite3_value** values) {
+                (*static_cast<std::remove_reference_t<Row>*>(context))(values);
+            },
+            &row, readsInfo);
+    }
+    void walkRows(const QByteArray& each, RowCallback row, void* context, bool readsInfo);
 
     sqlite3* m_db = nullptr;
     mutable bool m_readsInfo = false;  // what the authorizer lets through: see WordDatabase.cpp
