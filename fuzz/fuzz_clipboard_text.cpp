@@ -9,10 +9,10 @@
 #include "FakeClipboard.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
+#include "generation/StepFailure.h"
 #include "results/ClipboardText.h"
 #include "results/CopyListToClipboard.h"
 #include "results/ResultsModel.h"
-#include "shell/StepFailure.h"
 
 #include <QString>
 #include <QStringList>

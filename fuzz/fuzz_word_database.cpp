@@ -2,8 +2,8 @@
 // crash, hang, change the file, read another table, or give other words than a plain number
 // asks for.
 #include "FuzzCheck.h"
+#include "generation/StepFailure.h"
 #include "generation/WordDatabase.h"
-#include "shell/StepFailure.h"
 
 #include <sqlite3.h>
 

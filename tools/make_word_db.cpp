@@ -1,13 +1,17 @@
-// Builds the word database the program ships with from a plain word list (one word a line).
-// Usage: make_word_db WORDS.txt OUT.mdb
+// Builds the word database the program ships with from a plain word list (one word a line) and,
+// when given, what is known of each word (data/word-info.tsv, written by make_word_info) into
+// table `word_info` beside `words`.
+// Usage: make_word_db WORDS.txt OUT.mdb [WORD_INFO.tsv]
 //
 // The database is written to a temporary file and renamed into place, so an interrupted
 // build never leaves a half-filled database beside the program.
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -42,14 +46,78 @@ bool fill(sqlite3* db, std::istream& in, long& count) {
     }
     if (!ok) std::cerr << "make_word_db: " << sqlite3_errmsg(db) << '\n';
     sqlite3_finalize(insert);
-    return ok && exec(db, "COMMIT; VACUUM;");
+    return ok && exec(db, "COMMIT;");
+}
+
+// One line per word: word TAB level TAB parts, then a TAB-separated definition per part; the
+// table keeps the definitions a line each, as generation/WordInfo.h reads them.
+bool fillInfo(sqlite3* db, std::istream& in) {
+    if (!exec(db,
+              "BEGIN; CREATE TABLE word_info (word TEXT PRIMARY KEY, level INTEGER, "
+              "pos TEXT, definitions TEXT) WITHOUT ROWID;"))
+        return false;
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "INSERT INTO word_info VALUES (?1, ?2, nullif(?3, ''), "
+                           "nullif(?4, ''))",
+                           -1, &insert, nullptr) != SQLITE_OK) {
+        std::cerr << "make_word_db: " << sqlite3_errmsg(db) << '\n';
+        return false;
+    }
+    std::string line;
+    bool ok = true;
+    while (ok && std::getline(in, line)) {
+        if (line.empty()) continue;
+        std::istringstream fields(line);
+        std::string word, level, parts, definition, definitions;
+        std::getline(fields, word, '\t');
+        std::getline(fields, level, '\t');
+        std::getline(fields, parts, '\t');
+        while (std::getline(fields, definition, '\t'))
+            definitions += (definitions.empty() ? "" : "\n") + definition;
+        sqlite3_bind_text(insert, 1, word.data(), static_cast<int>(word.size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert, 2, std::atoi(level.c_str()));
+        sqlite3_bind_text(insert, 3, parts.data(), static_cast<int>(parts.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, 4, definitions.data(), static_cast<int>(definitions.size()),
+                          SQLITE_STATIC);
+        ok = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+    }
+    if (!ok) std::cerr << "make_word_db: " << sqlite3_errmsg(db) << '\n';
+    sqlite3_finalize(insert);
+    return ok && exec(db, "COMMIT;");
+}
+
+// The share of the list's words that have a part of speech and a definition, overall and for
+// the two commonest levels.
+bool reportCoverage(sqlite3* db) {
+    sqlite3_stmt* query = nullptr;
+    const char* sql =
+        "SELECT count(*), count(definitions), sum(level <= 2), "
+        "sum(level <= 2 AND definitions IS NOT NULL) FROM words LEFT JOIN word_info USING (word)";
+    if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) != SQLITE_OK ||
+        sqlite3_step(query) != SQLITE_ROW) {
+        std::cerr << "make_word_db: " << sqlite3_errmsg(db) << '\n';
+        sqlite3_finalize(query);
+        return false;
+    }
+    const auto share = [query](int part, int whole) {
+        const double total = sqlite3_column_double(query, whole);
+        return total > 0 ? 100.0 * sqlite3_column_double(query, part) / total : 0.0;
+    };
+    std::printf(
+        "make_word_db: %.1f %% of the words have a part of speech and a definition, "
+        "%.1f %% of levels 1 and 2\n",
+        share(1, 0), share(3, 2));
+    sqlite3_finalize(query);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: make_word_db WORDS.txt OUT.mdb\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: make_word_db WORDS.txt OUT.mdb [WORD_INFO.tsv]\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -57,13 +125,23 @@ int main(int argc, char** argv) {
         std::cerr << "make_word_db: cannot read " << argv[1] << '\n';
         return 1;
     }
+    std::ifstream info;
+    if (argc == 4) {
+        info.open(argv[3], std::ios::binary);
+        if (!info) {
+            std::cerr << "make_word_db: cannot read " << argv[3] << '\n';
+            return 1;
+        }
+    }
     const std::string target = argv[2];
     const std::string temporary = target + ".tmp";
     std::remove(temporary.c_str());
 
     sqlite3* db = nullptr;
     long count = 0;
-    bool ok = sqlite3_open(temporary.c_str(), &db) == SQLITE_OK && fill(db, in, count);
+    bool ok = sqlite3_open(temporary.c_str(), &db) == SQLITE_OK && fill(db, in, count) &&
+              (!info.is_open() || (fillInfo(db, info) && reportCoverage(db))) &&
+              exec(db, "VACUUM;");
     if (sqlite3_close(db) != SQLITE_OK) ok = false;
     if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());

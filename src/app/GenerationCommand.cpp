@@ -5,11 +5,11 @@
 #include "generation/Conversions.h"
 #include "generation/ProperCase.h"
 #include "generation/RandomSource.h"
+#include "generation/StepFailure.h"
 #include "results/ResultsModel.h"
 #include "shell/AppFolder.h"
 #include "shell/ErrorReport.h"
 #include "shell/Prompts.h"
-#include "shell/StepFailure.h"
 #include "shell/Steps.h"
 
 #include <QCheckBox>

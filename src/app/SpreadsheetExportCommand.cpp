@@ -1,10 +1,10 @@
 #include "app/SpreadsheetExportCommand.h"
 
 #include "app/MainWindow.h"
+#include "generation/StepFailure.h"
 #include "results/ResultsModel.h"
 #include "results/SpreadsheetApplication.h"
 #include "shell/ErrorReport.h"
-#include "shell/StepFailure.h"
 #include "shell/Steps.h"
 
 #include <QCoreApplication>

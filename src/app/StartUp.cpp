@@ -55,6 +55,7 @@ bool formLoad(MainWindow& w) {
     w.setWindowTitle(QStringLiteral("Tambrel"));
     w.setWindowIcon(QIcon(app_folder::file(QStringLiteral("tambrel.png"))));
     w.results->setColumns({QStringLiteral("Generated Words")});
+    w.results->setWordInfoFile(database);
     w.ListView1->header()->resizeSection(0, qRound(7000 / 15.0));
     restoreInputs(w);
     w.Text1->setFocus();

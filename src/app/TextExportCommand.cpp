@@ -1,10 +1,10 @@
 #include "app/TextExportCommand.h"
 
 #include "app/MainWindow.h"
+#include "generation/StepFailure.h"
 #include "results/ResultsModel.h"
 #include "shell/ErrorReport.h"
 #include "shell/Prompts.h"
-#include "shell/StepFailure.h"
 #include "shell/Steps.h"
 
 #include <QComboBox>

@@ -2,12 +2,12 @@
 
 #include "cli/CliOptions.h"
 #include "generation/ProperCase.h"
+#include "generation/StepFailure.h"
 #include "generation/WordDatabase.h"
 #include "generation/WordFilter.h"
 #include "generation/WordInfo.h"
 #include "generation/WordPattern.h"
 #include "shell/AppFolder.h"
-#include "shell/StepFailure.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 
 // Uniform indices in [0, n) for n up to 2^32, the same on every machine and standard library:
 // the 64-bit Mersenne Twister is fully specified, and the bounded draw is done here rather than
@@ -10,9 +11,11 @@
 //
 // The bounded draw multiplies a 32-bit draw by n and keeps the high word; the draws whose low
 // word falls below 2^32 mod n are thrown away, which leaves every index exactly equally likely.
-class IndexDraw {
+// Those draws are rare; the engine is a parameter so a test can hand in the outputs that hit them.
+template <class Engine>
+class BasicIndexDraw {
 public:
-    explicit IndexDraw(std::uint64_t seed) : m_engine(seed) {}
+    explicit BasicIndexDraw(Engine engine) : m_engine(std::move(engine)) {}
 
     std::uint32_t below(std::uint32_t n) {
         std::uint64_t product = std::uint64_t{next32()} * n;
@@ -38,7 +41,12 @@ private:
         return static_cast<std::uint32_t>(m_pending);
     }
 
-    std::mt19937_64 m_engine;
+    Engine m_engine;
     std::uint64_t m_pending = 0;
     bool m_haveHigh = false;
+};
+
+class IndexDraw : public BasicIndexDraw<std::mt19937_64> {
+public:
+    explicit IndexDraw(std::uint64_t seed) : BasicIndexDraw(std::mt19937_64(seed)) {}
 };

@@ -1,7 +1,7 @@
 #include "generation/WordDatabase.h"
 
+#include "generation/StepFailure.h"
 #include "generation/WordInfo.h"
-#include "shell/StepFailure.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 #include "results/CalcSpreadsheet.h"
 
+#include "generation/StepFailure.h"
 #include "results/SpreadsheetProgram.h"
 #include "shell/AppFolder.h"
-#include "shell/StepFailure.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "results/ClipboardText.h"
 
+#include "generation/StepFailure.h"
 #include "results/ResultsModel.h"
-#include "shell/StepFailure.h"
 
 #include <algorithm>
 

@@ -1,5 +1,40 @@
 #include "results/ResultsModel.h"
 
+namespace {
+
+// A tooltip stays a few lines tall.
+constexpr qsizetype kMostMeanings = 4;
+
+// A tooltip line this many characters long at most, broken between words here rather than by
+// the tip itself, which wraps short texts into a narrow column.
+constexpr qsizetype kLineLength = 72;
+
+QString wrapped(const QString& line) {
+    QStringList rows{QString()};
+    for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+        if (!rows.last().isEmpty() && rows.last().size() + 1 + word.size() > kLineLength)
+            rows.append(QString());
+        rows.last() += (rows.last().isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    for (QString& row : rows) row = row.toHtmlEscaped();
+    return rows.join(QStringLiteral("<br>"));
+}
+
+// The tooltip as rich text: the part of speech stands out.
+QString asToolTip(const QString& meaning) {
+    QStringList lines;
+    for (const QString& line : meaning.split(u'\n')) {
+        const qsizetype colon = line.indexOf(u':');
+        const QString part = colon < 0 ? line : line.left(colon);
+        lines << QStringLiteral("<b>%1</b>").arg(part.toHtmlEscaped()) +
+                     wrapped(line.mid(part.size()));
+    }
+    return QStringLiteral("<p style=\"white-space:nowrap\">") + lines.join(QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
+}
+
+}  // namespace
+
 ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int ResultsModel::rowCount(const QModelIndex& parent) const {
@@ -18,10 +53,30 @@ QString ResultsModel::cell(int row, int column) const {
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) return {};
     if (role == Qt::DisplayRole) return cell(index.row(), index.column());
-    if (role == Qt::CheckStateRole && index.column() == 0) {
-        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    if (index.column() != 0) return {};
+    if (role == Qt::CheckStateRole) return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+        const QString text = meaning(index.row());
+        if (text.isEmpty()) return {};
+        return role == Qt::ToolTipRole ? asToolTip(text) : text;
     }
     return {};
+}
+
+void ResultsModel::setWordInfoFile(const QString& path) {
+    m_wordInfo.open(path);
+}
+
+QString ResultsModel::meaning(int row) const {
+    const std::optional<WordInfo> info = m_wordInfo.find(text(row));
+    if (!info) return {};
+    QStringList lines;
+    for (qsizetype i = 0; i < info->parts.size() && i < kMostMeanings; ++i) {
+        const QString definition = info->definitions.value(i);
+        lines << (definition.isEmpty() ? info->parts[i]
+                                       : info->parts[i] + QStringLiteral(": ") + definition);
+    }
+    return lines.join(u'\n');
 }
 
 bool ResultsModel::setData(const QModelIndex& index, const QVariant& value, int role) {

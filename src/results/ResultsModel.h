@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generation/WordInfo.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,12 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Where a row's word is looked up for its tooltip and accessible description: its parts of
+    // speech and definitions. A file without word information gives rows without either.
+    void setWordInfoFile(const QString& path);
+    // "noun: a round fruit ..." a line per part of speech; "" when nothing is known.
+    QString meaning(int row) const;
 
     // Column titles; the results list has one, but exports work on any number.
     void setColumns(const QStringList& titles);
@@ -49,4 +57,5 @@ private:
     };
     QStringList m_columns;
     std::vector<Row> m_rows;
+    WordInfoReader m_wordInfo;
 };

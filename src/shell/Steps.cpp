@@ -1,6 +1,6 @@
 #include "shell/Steps.h"
 
-#include "shell/StepFailure.h"
+#include "generation/StepFailure.h"
 
 #include <algorithm>
 #include <exception>

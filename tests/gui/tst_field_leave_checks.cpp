@@ -1,6 +1,7 @@
 #include "TestWindow.h"
 #include "app/InputChecks.h"
 #include "results/ResultsModel.h"
+#include "results/ResultsView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,12 +128,14 @@ private Q_SLOTS:
 
     void aQuickClickElsewhereWaitsForTheRefusal() {
         qputenv("TAMBREL_SPREADSHEET", "/nonexistent/spreadsheet");
-        for (int target = 0; target < 6; ++target) {
+        for (int target = 0; target < 7; ++target) {
             ShownWindow t;
             MainWindow& w = *t.window;
-            const QList<QAbstractButton*> targets = {w.PushButton1, w.PushButton2, w.PushButton3,
-                                                     w.PushButton4, w.PushButton5, w.Option3};
-            QAbstractButton* button = targets[target];
+            QList<QWidget*> targets = {w.PushButton1, w.PushButton2, w.PushButton3,
+                                       w.PushButton4, w.PushButton5, w.Option3};
+            // A results row is picked on the press alone.
+            targets.append(w.ListView1->viewport());
+            QWidget* button = targets[target];
             w.results->append({"apple"});
             w.results->setChecked(0, true);
             w.Text1->setText(QStringLiteral("abc"));
@@ -140,7 +143,9 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             t.prompts.messages.clear();
             // A tap: press and release arrive together, before the posted check can run.
-            const QPoint at(8, button->height() / 2);
+            const QPoint at = button == w.ListView1->viewport()
+                                  ? w.ListView1->visualRect(w.results->index(0, 0)).center()
+                                  : QPoint(8, button->height() / 2);
             QTest::mousePress(button, Qt::LeftButton, {}, at);
             QTest::mouseRelease(button, Qt::LeftButton, {}, at);
             QCoreApplication::processEvents();
@@ -152,6 +157,7 @@ private Q_SLOTS:
             QVERIFY2(t.prompts.asked == QStringList{"message"}, qPrintable(name));
             QVERIFY2(t.clipboard.calls.isEmpty(), qPrintable(name));
             QVERIFY2(!w.Option3->isChecked(), qPrintable(name));
+            QVERIFY2(!w.ListView1->selectionModel()->hasSelection(), qPrintable(name));
         }
         qunsetenv("TAMBREL_SPREADSHEET");
     }

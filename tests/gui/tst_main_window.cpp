@@ -122,6 +122,10 @@ private Q_SLOTS:
         }
         QCOMPARE(owners.size(), 20);
         QCOMPARE(owners.value("Start character"), QString("Text3"));
+        // A combo box says what it is for, neither its item nor its frame's title.
+        QCOMPARE(owners.value("Which letter"), QString("Combo2"));
+        QCOMPARE(owners.value("Letter must be"), QString("Combo3"));
+        QCOMPARE(owners.value("Save layout"), QString("Combo1"));
     }
 
     void optionGroupsAreIndependentAndMayHaveNoneSelected() {

@@ -1,12 +1,16 @@
+#include "TestFiles.h"
 #include "TestWindow.h"
+#include "TestWordDb.h"
 #include "results/ResultsModel.h"
 #include "results/ResultsView.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -20,6 +24,24 @@ QPoint checkBoxOf(ResultsView* view, int row) {
     return view->style()
         ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view)
         .center();
+}
+
+// The row's tooltip, and what a screen reader reads for it.
+QStringList meaningOf(ResultsView* view, int row) {
+    QAccessibleInterface* cell =
+        QAccessible::queryAccessibleInterface(view)->tableInterface()->cellAt(row, 0);
+    const bool thatRow =
+        cell && cell->text(QAccessible::Name) == view->model()->index(row, 0).data();
+    return {view->model()->index(row, 0).data(Qt::ToolTipRole).toString(),
+            thatRow ? cell->text(QAccessible::Description) : QStringLiteral("<another cell>")};
+}
+
+// What a user hovering the row sees.
+QString hover(ResultsView* view, int row) {
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view->viewport(), &hover);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 QList<bool> ticks(const ResultsModel* model) {
@@ -162,12 +184,20 @@ private Q_SLOTS:
         QCOMPARE(t.rows(), (QStringList{"a", "e"}));
         QCOMPARE(highlighted(), QStringList{"e"});
 
+        // Two highlighted ranges and the focus on neither: the first range's row goes.
+        model->append({"b", "c", "d"});
+        clickRow(1);
+        clickRow(3, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(t.rows(), (QStringList{"a", "b", "c", "d"}));
+
         // A click below the rows clears the highlight; Delete then does nothing.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           QPoint(20, view->viewport()->height() - 5));
         QVERIFY(highlighted().isEmpty());
         QTest::keyClick(view, Qt::Key_Delete);
-        QCOMPARE(t.rows(), (QStringList{"a", "e"}));
+        QCOMPARE(t.rows(), (QStringList{"a", "b", "c", "d"}));
         QVERIFY(t.prompts.messages.isEmpty());
     }
 
@@ -226,6 +256,42 @@ private Q_SLOTS:
         QCOMPARE(model->count(), 0);
         QVERIFY(t.window->PushButton4->isEnabled());
         QVERIFY(t.prompts.messages.isEmpty());
+    }
+
+    void hoveringARowShowsWhatTheWordMeans_data() {
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("sql");  // run on a database with table `words` only
+        QTest::newRow("information") << true << "";
+        QTest::newRow("no information table") << false << "";
+        QTest::newRow("a damaged table")
+            << false << "CREATE TABLE word_info (word TEXT); INSERT INTO word_info VALUES ('tea')";
+    }
+    void hoveringARowShowsWhatTheWordMeans() {
+        QFETCH(bool, known);
+        QFETCH(QString, sql);
+        TestWindow t({"alders", "tea"}, false);
+        if (known) {
+            addWordInfo(t.databasePath(), {{"alders", 5, "noun,verb",
+                                            "plural of alder: north temperate trees\nto fell"}});
+        } else if (!sql.isEmpty()) {
+            execOnWordDb(t.databasePath(), sql);
+        }
+        const QByteArray before = contents(t.databasePath());
+        t.start();
+        t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
+        t.window->results->append({"alders", "Alders", "tea"});
+        QCoreApplication::processEvents();  // the view lays out its new rows
+        const QString meaning = "noun: plural of alder: north temperate trees\nverb: to fell";
+        for (int row : {0, 1}) {
+            const QStringList shown = meaningOf(t.window->ListView1, row);
+            QCOMPARE(shown[1], known ? meaning : QString());
+            QVERIFY2(shown[0].contains("plural of alder") == known, qPrintable(shown[0]));
+            if (known) QCOMPARE(hover(t.window->ListView1, row), shown[0]);
+        }
+        QCOMPARE(meaningOf(t.window->ListView1, 2), (QStringList{QString(), QString()}));
+        QVERIFY(t.prompts.messages.isEmpty());
+        QCOMPARE(contents(t.databasePath()), before);
     }
 
     void aRunStartsWithAnEmptyListOfUntickedRows() {

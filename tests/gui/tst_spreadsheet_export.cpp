@@ -1,11 +1,11 @@
 #include "TestWindow.h"
+#include "app/SpreadsheetExportCommand.h"
+#include "generation/StepFailure.h"
 #include "results/ResultsModel.h"
 #include "results/SpreadsheetApplication.h"
-#include "app/SpreadsheetExportCommand.h"
 #include "results/SpreadsheetProgram.h"
 #include "shell/AppFolder.h"
 #include "shell/ErrorReport.h"
-#include "shell/StepFailure.h"
 
 #include <QFile>
 #include <QPushButton>

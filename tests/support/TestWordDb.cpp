@@ -62,9 +62,9 @@ void addWordInfo(const QString& path, const QList<TestWordInfo>& rows) {
     sqlite3_close(db);
 }
 
-void runSql(const QString& path, const char* sql) {
+void execOnWordDb(const QString& path, const QString& sql) {
     sqlite3* db = openTestDb(path);
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    const int status = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error("cannot change test word database");
+    if (status != SQLITE_OK) throw std::runtime_error("test SQL failed");
 }

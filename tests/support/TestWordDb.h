@@ -18,5 +18,5 @@ struct TestWordInfo {
 // Adds table `word_info` with these rows to an existing word database.
 void addWordInfo(const QString& path, const QList<TestWordInfo>& rows);
 
-// Runs statements on an existing database: rows no helper above writes (NULLs, numbers, blobs).
-void runSql(const QString& path, const char* sql);
+// Runs SQL on a test database (a table of the wrong shape, ...).
+void execOnWordDb(const QString& path, const QString& sql);

@@ -1,7 +1,7 @@
+#include "generation/StepFailure.h"
 #include "results/CalcSpreadsheet.h"
 #include "results/SpreadsheetProgram.h"
 #include "shell/AppFolder.h"
-#include "shell/StepFailure.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "FakeClipboard.h"
+#include "generation/StepFailure.h"
 #include "results/ClipboardText.h"
 #include "results/CopyListToClipboard.h"
 #include "results/ResultsModel.h"
-#include "shell/StepFailure.h"
 
 #include <QTest>
 

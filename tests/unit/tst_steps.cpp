@@ -1,5 +1,5 @@
+#include "generation/StepFailure.h"
 #include "shell/ErrorReport.h"
-#include "shell/StepFailure.h"
 #include "shell/Steps.h"
 
 #include <QTest>

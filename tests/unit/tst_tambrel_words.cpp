@@ -1,6 +1,7 @@
 // tambrel-words as a user runs it: the built program, over small word databases, a fixed seed.
 #include "TestFiles.h"
 #include "TestWordDb.h"
+#include "cli/IndexDraw.h"
 #include "generation/LetterPosition.h"
 #include "generation/WordFilter.h"
 
@@ -15,6 +16,12 @@ namespace {
 
 const QStringList kWords = {"apple", "Banana", "cats", "CAT",  "tea",    "by",  "a",
                             "lamp",  "idea",   "Ark",  "bird", "orange", "bed", "Éclair"};
+
+// Hands out the outputs it is given, in turn, in place of the Mersenne Twister.
+struct ScriptedEngine {
+    QList<quint64>* outputs;
+    std::uint64_t operator()() { return outputs->takeFirst(); }
+};
 
 struct Run {
     int status = -1;
@@ -65,9 +72,9 @@ private Q_SLOTS:
         writeWordDb(m_one, {"mcDonald"});
         m_info = m_dir.filePath("info.mdb");
         writeWordDb(m_info, kWords);
-        runSql(m_info,
-               "insert into words values (null), (''), (42), (2.5), (x'6869'), "
-               "(cast(x'62ff72' as text));");
+        execOnWordDb(m_info,
+                     "insert into words values (null), (''), (42), (2.5), (x'6869'), "
+                     "(cast(x'62ff72' as text));");
         addWordInfo(m_info, {{"apple", 1, "noun", "a round fruit"},
                              {"Banana", 2, "noun", "a long fruit"},
                              {"cats", 2, "noun,verb", "small felines\nto be sick"},
@@ -315,7 +322,9 @@ private Q_SLOTS:
         QCOMPARE(unique.out.count('\n'), 14);
         QCOMPARE(distinct(unique.out), QSet<QString>(kWords.begin(), kWords.end()));
 
+        // An existing longer file is replaced by exactly the new words.
         const QString file = m_dir.filePath("out.txt");
+        QVERIFY(writeBytes(file, QByteArray(200, 'x')));
         QCOMPARE(run(QStringList(seeded) << "-o" << file).out, QByteArray());
         QCOMPARE(contents(file), a.out);
         // A failed run leaves the old file as it was.
@@ -330,6 +339,30 @@ private Q_SLOTS:
         beside.start(TAMBREL_WORDS_PROGRAM, {"-n", "1"});
         QVERIFY(beside.waitForFinished());
         QCOMPARE(beside.readAllStandardOutput(), QByteArray("mcDonald\n"));
+    }
+
+    // Each engine output gives its low half first; a half whose product with n has a low word
+    // below 2^32 mod n is thrown away.
+    void boundedDraw_data() {
+        QTest::addColumn<quint32>("n");
+        QTest::addColumn<QList<quint64>>("outputs");
+        QTest::addColumn<QList<quint32>>("expected");
+        QTest::newRow("small n") << 6u << QList<quint64>{0x80000000'40000000, 0xFFFFFFFF}
+                                 << QList<quint32>{1, 5};
+        QTest::newRow("large n") << 0xC0000000u << QList<quint64>{0xFFFFFFFF'00000000}
+                                 << QList<quint32>{0xBFFFFFFF};
+        QTest::newRow("largest n")
+            << 0xFFFFFFFFu << QList<quint64>{0xFFFFFFFF'00000000} << QList<quint32>{0xFFFFFFFE};
+    }
+    void boundedDraw() {
+        QFETCH(quint32, n);
+        QFETCH(QList<quint64>, outputs);
+        QFETCH(QList<quint32>, expected);
+        BasicIndexDraw<ScriptedEngine> draw(ScriptedEngine{&outputs});
+        QList<quint32> drawn;
+        for (qsizetype i = 0; i < expected.size(); ++i) drawn.append(draw.below(n));
+        QCOMPARE(drawn, expected);
+        QVERIFY(outputs.isEmpty());
     }
 
     void errors_data() {
@@ -356,6 +389,13 @@ private Q_SLOTS:
         QTest::newRow("layout") << QStringList{"--layout", "tabs"} << 2
                                 << "--layout: 'tabs' is not one of lines, spaces, commas, "
                                    "comma-spaces";
+        QTest::newRow("layout and separator")
+            << QStringList{"--layout", "spaces", "--separator", "x"} << 2
+            << "--layout and --separator: choose one layout";
+        QTest::newRow("output unnamed") << QStringList{"-o", ""} << 2 << "--output: no file named";
+        QTest::newRow("database unnamed")
+            << QStringList{"--database", ""} << 2 << "--database: no file named";
+        QTest::newRow("argument") << QStringList{"extra"} << 2 << "'extra': unexpected argument";
         QTest::newRow("empty separator")
             << QStringList{"--separator", ""} << 2 << "--separator: must not be empty";
         QTest::newRow("no database") << QStringList{"--database", "/nonexistent/w.mdb"} << 1

@@ -1,8 +1,8 @@
 #include "TestFiles.h"
 #include "TestWordDb.h"
+#include "generation/StepFailure.h"
 #include "generation/WordDatabase.h"
 #include "generation/WordInfo.h"
-#include "shell/StepFailure.h"
 
 #include <QCryptographicHash>
 #include <QFile>

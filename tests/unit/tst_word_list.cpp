@@ -1,4 +1,5 @@
 #include "generation/WordDatabase.h"
+#include "generation/WordInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,36 @@ private Q_SLOTS:
         QVERIFY2(!entries.isEmpty(), "scowl's lists are missing: run scripts/bootstrap");
         const QStringList found = foundIn(m_words, entries);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(' ')));
+    }
+
+    // Every word has a level; nearly every word, and the common ones almost all, a part of
+    // speech with its definition, also an inflected word ("alders") and a function word.
+    void knowsWhatItsWordsAre() {
+        WordInfoReader reader;
+        QVERIFY(reader.open(qEnvironmentVariable("TAMBREL_APP_DIR") + "/dbWords.mdb"));
+        QList<int> words(word_info::kHighestLevel + 1), known(word_info::kHighestLevel + 1);
+        for (const QString& word : std::as_const(m_words)) {
+            const std::optional<WordInfo> info = reader.find(word);
+            QVERIFY2(info && info->level >= word_info::kLowestLevel, qPrintable(word));
+            ++words[info->level];
+            if (!info->parts.isEmpty() && info->definitions.size() == info->parts.size())
+                ++known[info->level];
+        }
+        for (int level = word_info::kLowestLevel; level <= word_info::kHighestLevel; ++level)
+            QVERIFY2(words[level] > 1000, qPrintable(QString::number(level)));
+        const auto share = [&](int from, int to) {
+            double part = 0, whole = 0;
+            for (int level = from; level <= to; ++level)
+                part += known[level], whole += words[level];
+            return part / whole;
+        };
+        QVERIFY2(share(1, 5) >= 0.95, qPrintable(QString::number(share(1, 5))));
+        QVERIFY2(share(1, 2) >= 0.99, qPrintable(QString::number(share(1, 2))));
+        QCOMPARE(reader.find("alders")->definitions.value(0).left(16), "plural of alder:");
+        QCOMPARE(reader.find("the")->parts.value(0), "determiner");
+        // Table `words` beside it holds the list as it is.
+        const QStringList list = linesOf(TAMBREL_SOURCE_DIR "/data/words.txt");
+        QCOMPARE(m_words, QSet<QString>(list.begin(), list.end()));
     }
 
     void holdsNoWordTheFilterRatesLikelyOffensive() {
