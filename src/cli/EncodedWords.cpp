@@ -110,7 +110,7 @@ EncodedWords loadWords(const CliOptions& options) {
             throw CliFailure{CliFailure::Runtime,
                              shown + QStringLiteral(": the word database has no word information "
                                                     "(for --level, --common, --pos, --define)")};
-        database.forEachWord(withInfo, options.define, keep);
+        database.forEachWord(withInfo, options.define, options.level, keep);
     } catch (const StepFailure& failure) {
         throw CliFailure{CliFailure::Runtime, shown + QStringLiteral(": ") + failure.description()};
     }

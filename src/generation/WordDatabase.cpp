@@ -354,12 +354,15 @@ private:
 
 }  // namespace
 
-void WordDatabase::forEachWord(bool withInfo, bool definitions,
+void WordDatabase::forEachWord(bool withInfo, bool definitions, int levelCeiling,
                                const std::function<void(const WordRow&)>& row) {
     InfoTable info;
     if (withInfo) {
-        const QByteArray read = QByteArray("select ") + kEachWord + "(word, level, pos" +
-                                (definitions ? ", definitions" : "") + ") from word_info";
+        // Rows left out here cost SQLite far less than handing them over.
+        const QByteArray read =
+            QByteArray("select ") + kEachWord + "(word, level, pos" +
+            (definitions ? ", definitions" : "") + ") from word_info" +
+            (levelCeiling > 0 ? " where level <= " + QByteArray::number(levelCeiling) : "");
         walk(
             read,
             [&info, definitions](sqlite3_value** values) {

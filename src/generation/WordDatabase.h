@@ -52,8 +52,9 @@ public:
     // Every row of table `words` that holds a word, in the order of the window's whole list:
     // non-empty valid UTF-8 text (NULLs, numbers, blobs and broken text in a user's own file are
     // left out). With `withInfo`, each with what `word_info` knows of it (its definitions only
-    // when asked for); the table must be there (hasWordInfo()).
-    void forEachWord(bool withInfo, bool definitions,
+    // when asked for; with a `levelCeiling` above 0, nothing of words above that level); the
+    // table must be there (hasWordInfo()).
+    void forEachWord(bool withInfo, bool definitions, int levelCeiling,
                      const std::function<void(const WordRow&)>& row);
     // Whether the file has a readable information table.
     bool hasWordInfo() const;
