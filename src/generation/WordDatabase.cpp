@@ -263,7 +263,8 @@ void WordDatabase::forEachRow(const QString& sql, const std::function<void(QByte
             // A row without a word has nothing to list: it is left out, so the row count and the
             // draws cover words only. (SQLite gives no text for a NULL, and an empty text for an
             // empty word.)
-            if (sqlite3_value_type(values[0]) != SQLITE_NULL) row(textOf(values[0]));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+            if (text) row(QByteArrayView(text, sqlite3_value_bytes(values[0])));
         },
         false);
 }
