@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -87,6 +88,20 @@ double timePipeline(const QByteArray& pattern, const QByteArray& list,
     return seconds(timer);
 }
 
+// Whether the program runs these arguments successfully (output discarded).
+bool succeeds(std::vector<QByteArray> argv) {
+    const int devNull = open("/dev/null", O_WRONLY);
+    const bool ok = finish(start(std::move(argv), -1, devNull));
+    close(devNull);
+    return ok;
+}
+
+double medianTime(int runs, const std::vector<QByteArray>& argv) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) times.push_back(timeOne(argv));
+    return median(times);
+}
+
 template <typename Ours, typename Theirs>
 double medianRatio(int pairs, Ours ours, Theirs theirs) {
     std::vector<double> ratios;
@@ -149,5 +164,47 @@ int main() {
                      }),
                  "ratio");
     printSummary("cli_10m_rss", median(peaks), "MB");
+
+    // Whole process, the whole list walked by a pattern that makes a naive matcher backtrack.
+    printSummary("cli_pattern_worst",
+                 medianTime(kShortPairs,
+                            {program, "--pattern", "*a*a*a*a*a*a*b", "--available", "-o", ours}) *
+                     1000,
+                 "ms");
+
+    // The word information comes with the shipped database only once it has been filled in.
+    if (!succeeds({program, "--common", "-n", "1"})) {
+        std::fprintf(stderr,
+                     "bench_cli: the word database has no word information; "
+                     "cli_combined_99999_vs_grep_shuf and cli_define_99999 skipped\n");
+        return 0;
+    }
+    // shuf draws from the same words, listed beforehand: every passing word once.
+    const QStringList combinedArgs = {"--common", "--pos", "noun", "--pattern", "*e?"};
+    const std::vector<QByteArray> combined = {"--common", "--pos", "noun", "--pattern", "*e?"};
+    const QString listed = folder.filePath(QStringLiteral("combined.txt"));
+    QProcess figures;
+    figures.start(QString::fromLocal8Bit(program), QStringList(combinedArgs) << "--available");
+    figures.waitForFinished();
+    const QString count = QString::fromUtf8(figures.readAllStandardOutput())
+                              .section(QLatin1Char('\n'), 0, 0)
+                              .section(QLatin1Char(' '), 1);
+    QProcess listing;
+    listing.start(QString::fromLocal8Bit(program), QStringList(combinedArgs)
+                                                       << "--unique"
+                                                       << "-n" << count << "-o" << listed);
+    listing.waitForFinished();
+    std::vector<QByteArray> drawCombined = {program, "-n", "99999", "-o", ours};
+    drawCombined.insert(drawCombined.end(), combined.begin(), combined.end());
+    printSummary("cli_combined_99999_vs_grep_shuf",
+                 medianRatio(
+                     kShortPairs, [&] { return timeOne(drawCombined); },
+                     [&] {
+                         return timeOne({"shuf", "-r", "-n", "99999", "-o", theirs,
+                                         QFile::encodeName(listed)});
+                     }),
+                 "ratio");
+    printSummary("cli_define_99999",
+                 medianTime(kShortPairs, {program, "-n", "99999", "--define", "-o", ours}), "s");
     return 0;
 }

@@ -8,12 +8,16 @@
 // with, Nth letter); bits 4-5 where the position comes from (0 "last", 1 the position list's
 // text, 2 an answer to the question, 3 the position text's first eight bytes as a number);
 // bits 6-7 the letter field (0 "[vowel]", 1 "[consonant]", else its text).
+// The first- and last-character fields also serve as whole-word patterns (`?` one character, `*`
+// any run, case not counted) against every word, checked against a table of which pattern
+// prefix matches which word prefix.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "generation/Conversions.h"
 #include "generation/LetterPosition.h"
 #include "generation/PassingRows.h"
 #include "generation/WordFilter.h"
+#include "generation/WordPattern.h"
 
 #include <cmath>
 #include <cstddef>
@@ -68,6 +72,35 @@ Verdict reference(const QString& word, const LetterPosition& position, const Con
     if (c.letter == QStringLiteral("[vowel]")) return passesIf(vowel);
     if (c.letter == QStringLiteral("[consonant]")) return passesIf(!vowel);
     return passesIf(sameIgnoringCase(QString(*letter), c.letter));
+}
+
+bool sameCharacter(uint a, uint b) {
+    const char32_t first = a, second = b;
+    return QString::fromUcs4(&first, 1).compare(QString::fromUcs4(&second, 1),
+                                                Qt::CaseInsensitive) == 0;
+}
+
+// matches[i][j]: the first i characters of the pattern match the first j of the word. A star
+// matches nothing (the row above) or one more character (the column before); `?` and a plain
+// character take exactly one.
+bool patternReference(const QString& pattern, const QString& word) {
+    const QList<uint> p = pattern.toUcs4();
+    const QList<uint> w = word.toUcs4();
+    std::vector<std::vector<bool>> matches(std::size_t(p.size()) + 1,
+                                           std::vector<bool>(std::size_t(w.size()) + 1));
+    matches[0][0] = true;
+    for (qsizetype i = 1; i <= p.size(); ++i) {
+        for (qsizetype j = 0; j <= w.size(); ++j) {
+            const uint c = p[i - 1];
+            bool m;
+            if (c == U'*')
+                m = matches[i - 1][j] || (j > 0 && matches[i][j - 1]);
+            else
+                m = j > 0 && matches[i - 1][j - 1] && (c == U'?' || sameCharacter(c, w[j - 1]));
+            matches[i][j] = m;
+        }
+    }
+    return matches[p.size()][w.size()];
 }
 
 LetterPosition positionFrom(const FuzzInput& input, int source) {
@@ -155,6 +188,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (expected != Verdict::Fails) rows.push_back(std::int32_t(i + 1));
     }
     FUZZ_CHECK(passing.count() == std::int32_t(rows.size()));
+    for (const QString& text : {c.first, c.last}) {
+        const WordPattern pattern(text);
+        for (const QString& word : words) {
+            // The table costs the product of the two lengths; the match under test does not.
+            if (text.size() * word.size() <= 1 << 16)
+                FUZZ_CHECK(pattern.matches(word) == patternReference(text, word));
+        }
+    }
     for (std::size_t k = 0; k < rows.size(); ++k)
         FUZZ_CHECK(passing.row(std::int32_t(k + 1)) == rows[k]);
     return 0;

@@ -1,6 +1,10 @@
 #include "cli/CliOptions.h"
 
+#include "generation/WordInfo.h"
+
 #include <QCommandLineParser>
+
+#include <algorithm>
 
 using text_layout::Layout;
 using word_filter::Constraint;
@@ -22,8 +26,7 @@ std::uint64_t wholeNumber(const QCommandLineParser& parser, const QString& name)
 }
 
 // A constraint's letter is one character, as the window's fields hold.
-QString oneCharacter(const QCommandLineParser& parser, const QString& name) {
-    const QString text = parser.value(name);
+const QString& oneCharacter(const QString& name, const QString& text) {
     if (text.size() != 1)
         usage(QStringLiteral("--%1: '%2' is not a single character").arg(name, text));
     return text;
@@ -38,44 +41,96 @@ Layout layoutNamed(const QString& name) {
               .arg(name));
 }
 
-void readConstraint(const QCommandLineParser& parser, CliOptions& options) {
-    QStringList given;
-    for (const char* name : {"start", "end", "nth"}) {
-        if (parser.isSet(QLatin1String(name))) given << QStringLiteral("--") + QLatin1String(name);
-    }
-    if (given.size() > 1)
-        usage(given.join(QStringLiteral(" and ")) + QStringLiteral(": choose one constraint"));
-    if (parser.isSet(QStringLiteral("nth")) != parser.isSet(QStringLiteral("is")))
-        usage(QStringLiteral("--nth and --is: each needs the other"));
+// A length: no word is longer than 2^30 characters, and the checks take an int.
+int smallNumber(const QCommandLineParser& parser, const QString& name) {
+    return static_cast<int>(std::min<std::uint64_t>(wholeNumber(parser, name), 1u << 30));
+}
 
-    word_filter::Inputs& filter = options.filter;
-    if (parser.isSet(QStringLiteral("start"))) {
-        filter.constraint = Constraint::FirstCharacter;
-        filter.firstCharacter = oneCharacter(parser, QStringLiteral("start"));
-    } else if (parser.isSet(QStringLiteral("end"))) {
-        filter.constraint = Constraint::LastCharacter;
-        filter.lastCharacter = oneCharacter(parser, QStringLiteral("end"));
-    } else if (parser.isSet(QStringLiteral("nth"))) {
-        filter.constraint = Constraint::NthLetter;
-        const QString nth = parser.value(QStringLiteral("nth"));
+LetterRule characterRule(Constraint constraint, const QString& character) {
+    LetterRule rule;
+    rule.filter.constraint = constraint;
+    (constraint == Constraint::FirstCharacter ? rule.filter.firstCharacter
+                                              : rule.filter.lastCharacter) = character;
+    return rule;
+}
+
+void readLetterRules(const QCommandLineParser& parser, CliOptions& options) {
+    for (const QString& c : parser.values(QStringLiteral("start"))) {
+        options.rules.push_back(
+            characterRule(Constraint::FirstCharacter, oneCharacter(QStringLiteral("start"), c)));
+    }
+    for (const QString& c : parser.values(QStringLiteral("end"))) {
+        options.rules.push_back(
+            characterRule(Constraint::LastCharacter, oneCharacter(QStringLiteral("end"), c)));
+    }
+    // Each --nth goes with the --is that follows it.
+    const QStringList nths = parser.values(QStringLiteral("nth"));
+    const QStringList iss = parser.values(QStringLiteral("is"));
+    if (nths.size() != iss.size()) usage(QStringLiteral("--nth and --is: each needs the other"));
+    for (qsizetype i = 0; i < nths.size(); ++i) {
+        LetterRule rule;
+        rule.filter.constraint = Constraint::NthLetter;
+        const QString& nth = nths[i];
         if (nth == u"last") {
-            options.position = LetterPosition::last();
+            rule.position = LetterPosition::last();
         } else {
             bool ok = false;
             const std::uint64_t n = nth.toULongLong(&ok);
             // Below 1 no word has a letter to test.
             if (!ok || n < 1 || !nth.front().isDigit())
                 usage(QStringLiteral("--nth: '%1' is not 'last' or a number from 1 up").arg(nth));
-            options.position = LetterPosition::number(static_cast<double>(n));
+            rule.position = LetterPosition::number(static_cast<double>(n));
         }
-        const QString is = parser.value(QStringLiteral("is"));
+        const QString& is = iss[i];
         if (is == u"vowel") {
-            filter.letterClass = word_filter::kVowel;
+            rule.filter.letterClass = word_filter::kVowel;
         } else if (is == u"consonant") {
-            filter.letterClass = word_filter::kConsonant;
+            rule.filter.letterClass = word_filter::kConsonant;
         } else {
-            filter.letterClass = oneCharacter(parser, QStringLiteral("is"));
+            rule.filter.letterClass = oneCharacter(QStringLiteral("is"), is);
         }
+        options.rules.push_back(rule);
+    }
+}
+
+void readLengths(const QCommandLineParser& parser, CliOptions& options) {
+    const bool range =
+        parser.isSet(QStringLiteral("min-length")) || parser.isSet(QStringLiteral("max-length"));
+    if (parser.isSet(QStringLiteral("length"))) {
+        if (range) usage(QStringLiteral("--length and --min-length/--max-length: choose one"));
+        options.minLength = smallNumber(parser, QStringLiteral("length"));
+        options.maxLength = options.minLength;
+    }
+    if (parser.isSet(QStringLiteral("min-length")))
+        options.minLength = smallNumber(parser, QStringLiteral("min-length"));
+    if (parser.isSet(QStringLiteral("max-length")))
+        options.maxLength = smallNumber(parser, QStringLiteral("max-length"));
+    if (options.maxLength && options.minLength > *options.maxLength)
+        usage(QStringLiteral("--min-length: %1 is above --max-length %2")
+                  .arg(options.minLength)
+                  .arg(*options.maxLength));
+}
+
+void readWordInfoFilters(const QCommandLineParser& parser, CliOptions& options) {
+    if (parser.isSet(QStringLiteral("level"))) {
+        const QString text = parser.value(QStringLiteral("level"));
+        bool ok = false;
+        const int level = text.toInt(&ok);
+        if (!ok || level < word_info::kLowestLevel || level > word_info::kHighestLevel ||
+            !text.front().isDigit())
+            usage(QStringLiteral("--level: '%1' is not a level from 1 to 5").arg(text));
+        options.level = level;
+    }
+    // The most common words: what the window's list calls its first two levels.
+    if (parser.isSet(QStringLiteral("common")))
+        options.level = options.level ? std::min(options.level, 2) : 2;
+    if (parser.isSet(QStringLiteral("pos"))) {
+        const QString list = parser.value(QStringLiteral("pos"));
+        const std::optional<std::uint16_t> mask = word_info::maskOf(list);
+        if (!mask)
+            usage(QStringLiteral("--pos: '%1' is not a comma-separated list of %2")
+                      .arg(list, word_info::partNames().join(QStringLiteral(", "))));
+        options.parts = *mask;
     }
 }
 
@@ -90,17 +145,38 @@ CliOptions parseCommandLine(const QStringList& arguments) {
     parser.addOptions({
         {{"n", "count"}, "How many words to write (default 100).", "N"},
         {{"l", "length"}, "Only words of exactly N characters.", "N"},
+        {"min-length", "Only words of at least N characters.", "N"},
+        {"max-length", "Only words of at most N characters.", "N"},
         {"start", "Only words that start with character C (any case).", "C"},
         {"end", "Only words that end with character C (any case).", "C"},
-        {"nth", "Test the Nth letter (a word shorter than N: its last letter), or the last letter.",
+        {"nth",
+         "Test the Nth letter (a word shorter than N: its last letter), or the last letter; "
+         "repeatable, each with its own --is.",
          "N|last"},
         {"is", "What the --nth letter must be: vowel, consonant or a letter.", "WHAT"},
+        {"pattern",
+         "Only words that match P as a whole: ? one character, * any run of characters "
+         "(any case).",
+         "P"},
+        {"level", "Only words of level N or below (1 the most common to 5 the rarest).", "N"},
+        {"common", "Only common words (the same as --level 2)."},
+        {"pos",
+         "Only words that can be one of these parts of speech (comma-separated: noun, verb, "
+         "adjective, adverb, pronoun, preposition, conjunction, determiner, interjection).",
+         "LIST"},
+        {"define", "After each word a tab, its parts of speech, a tab and its definitions."},
+        {"per-line", "K words on each line, joined by the separator; -n counts lines.", "K"},
+        {"available", "Instead of words: how many pass, and the bits of one word and of one line."},
         {{"u", "upper"}, "Upper-case first letter, the rest lower case."},
         {"layout", "lines (default), spaces, commas or comma-spaces.", "LAYOUT"},
-        {"separator", "One line, words separated by TEXT.", "TEXT"},
+        {"separator", "Words separated by TEXT: on one line, or within each --per-line line.",
+         "TEXT"},
         {"crlf", "End lines with CR LF instead of LF."},
         {"unique", "No word twice; fails when fewer words pass than asked for."},
-        {"seed", "Seed N: the same seed, options and word list give the same words.", "N"},
+        {"seed",
+         "Seed N: the same seed, options and word list give the same words (for tests and "
+         "games, never for passwords).",
+         "N"},
         {{"o", "output"},
          "Write to FILE (replaced only when complete), not standard output.",
          "FILE"},
@@ -124,12 +200,13 @@ CliOptions parseCommandLine(const QStringList& arguments) {
 
     if (parser.isSet(QStringLiteral("count")))
         options.count = wholeNumber(parser, QStringLiteral("count"));
-    if (parser.isSet(QStringLiteral("length"))) {
-        const std::uint64_t length = wholeNumber(parser, QStringLiteral("length"));
-        // No word is longer than that; the query needs a 32-bit number.
-        options.length = static_cast<int>(std::min<std::uint64_t>(length, 1u << 30));
+    readLengths(parser, options);
+    readLetterRules(parser, options);
+    if (parser.isSet(QStringLiteral("pattern"))) {
+        options.pattern = parser.value(QStringLiteral("pattern"));
+        if (options.pattern.isEmpty()) usage(QStringLiteral("--pattern: must not be empty"));
     }
-    readConstraint(parser, options);
+    readWordInfoFilters(parser, options);
     options.upper = parser.isSet(QStringLiteral("upper"));
 
     if (parser.isSet(QStringLiteral("layout")) && parser.isSet(QStringLiteral("separator")))
@@ -141,6 +218,16 @@ CliOptions parseCommandLine(const QStringList& arguments) {
         options.separator = parser.value(QStringLiteral("separator"));
         if (options.separator.isEmpty()) usage(QStringLiteral("--separator: must not be empty"));
     }
+    if (parser.isSet(QStringLiteral("per-line"))) {
+        options.perLine = wholeNumber(parser, QStringLiteral("per-line"));
+        if (*options.perLine == 0)
+            usage(QStringLiteral("--per-line: '0' is not a whole number from 1 up"));
+    }
+    options.define = parser.isSet(QStringLiteral("define"));
+    // The definitions are fields of their own line.
+    if (options.define && (options.layout != Layout::MultipleLines || options.perLine))
+        usage(QStringLiteral("--define: only with the lines layout, one word a line"));
+    options.available = parser.isSet(QStringLiteral("available"));
     if (parser.isSet(QStringLiteral("crlf"))) options.lineEnd = text_layout::LineEnd::CrLf;
     options.unique = parser.isSet(QStringLiteral("unique"));
     if (parser.isSet(QStringLiteral("seed")))

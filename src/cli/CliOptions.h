@@ -9,16 +9,31 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+// One letter rule of the window's "Options" group: the constraint with the letter position it
+// reads.
+struct LetterRule {
+    LetterPosition position = LetterPosition::number(1);
+    word_filter::Inputs filter;
+};
 
 // What one run of tambrel-words was asked for on its command line.
 struct CliOptions {
     std::uint64_t count = 100;
-    std::optional<int> length;
-    word_filter::Inputs filter;  // no constraint unless one was given
-    LetterPosition position = LetterPosition::number(1);
+    // Every filter given must hold.
+    int minLength = 0;             // in characters
+    std::optional<int> maxLength;  // none: no limit
+    std::vector<LetterRule> rules;
+    QString pattern;          // empty: none
+    int level = 0;            // 0: any; else only words of this level or below
+    std::uint16_t parts = 0;  // 0: any; else a word_info mask of which one must fit
+    bool define = false;      // a tab, the parts of speech, a tab and the definitions per word
+    std::optional<std::uint64_t> perLine;  // words per line, joined by the separator
+    bool available = false;                // the figures of the choice instead of words
     bool upper = false;
     text_layout::Layout layout = text_layout::Layout::MultipleLines;
-    QString separator;  // the typed separator of the Custom layout
+    QString separator;  // the typed separator of the Custom layout, or within a --per-line line
     text_layout::LineEnd lineEnd = text_layout::LineEnd::Lf;
     bool unique = false;
     std::optional<std::uint64_t> seed;

@@ -4,11 +4,13 @@
 #include "cli/CliOptions.h"
 #include "cli/EncodedWords.h"
 #include "cli/IndexDraw.h"
+#include "cli/SystemRandom.h"
 #include "cli/WordSink.h"
 #include "results/TextLayout.h"
 
+#include <cmath>
+#include <limits>
 #include <numeric>
-#include <random>
 #include <vector>
 
 using text_layout::Layout;
@@ -19,15 +21,30 @@ namespace {
 // enough to stay in the cache between filling and writing.
 constexpr qsizetype kBlock = 1 << 17;
 
-std::uint64_t entropySeed() {
-    std::random_device device;
-    return (std::uint64_t{device()} << 32) ^ device();
-}
-
 // Hands on every word in turn; returns false when the reader has gone away.
 template <typename Pick>
 bool writeWords(const EncodedWords& words, const CliOptions& options, Pick&& pick, WordSink& sink) {
     ByteBlock block(kBlock + 4096);
+    if (options.perLine) {
+        // Lines of K words joined by the separator, as a passphrase is written.
+        const QByteArray joiner = options.layout == Layout::MultipleLines
+                                      ? QByteArray(" ")
+                                      : text_layout::separator(options.layout, options.separator);
+        const QByteArrayView end = text_layout::lineEnd(options.lineEnd);
+        // A line may be longer than a block: the check comes after every word.
+        for (std::uint64_t i = 0; i < options.count; ++i) {
+            for (std::uint64_t k = 0; k < *options.perLine; ++k) {
+                if (k > 0) block.append(joiner);
+                block.append(words.word(pick()));
+                if (block.size() >= kBlock) {
+                    if (!sink.write(block.view())) return false;
+                    block.chop(block.size());
+                }
+            }
+            block.append(end);
+        }
+        return sink.write(block.view());
+    }
     if (options.layout == Layout::MultipleLines) {
         for (std::uint64_t i = 0; i < options.count; ++i) {
             text_layout::appendLine(block, words.word(pick()), options.lineEnd);
@@ -59,38 +76,77 @@ bool writeWords(const EncodedWords& words, const CliOptions& options, Pick&& pic
     throw CliFailure{CliFailure::Runtime, message};
 }
 
+// Draws the words, the first `needed` places of a shuffle when none may come twice.
+template <typename Draw>
+bool drawWords(const EncodedWords& words, const CliOptions& options, Draw& draw, WordSink& sink) {
+    const std::uint32_t n = words.count();
+    if (!options.unique)
+        return writeWords(
+            words, options, [&] { return draw.below(n); }, sink);
+    std::vector<std::uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::uint32_t next = 0;
+    return writeWords(
+        words, options,
+        [&] {
+            std::swap(order[next], order[next + draw.below(n - next)]);
+            return order[next++];
+        },
+        sink);
+}
+
+// log2 of n * (n - 1) * ... * (n - k + 1) when no word may come twice, else of n^k.
+double bits(std::uint32_t n, std::uint64_t k, bool unique) {
+    if (!unique) return static_cast<double>(k) * std::log2(static_cast<double>(n));
+    double sum = 0;
+    for (std::uint64_t i = 0; i < k && i < n; ++i) sum += std::log2(static_cast<double>(n - i));
+    return sum;
+}
+
+QByteArray availability(std::uint32_t n, const CliOptions& options) {
+    const std::uint64_t k = options.perLine.value_or(1);
+    const QByteArray end = text_layout::lineEnd(options.lineEnd).toByteArray();
+    // No choice at all has no strength either.
+    const auto figure = [&](std::uint64_t words) {
+        return n == 0 || (options.unique && words > n)
+                   ? QByteArray("0.00")
+                   : QByteArray::number(bits(n, words, options.unique), 'f', 2);
+    };
+    return "words: " + QByteArray::number(n) + end + "bits per word: " + figure(1) + end +
+           "bits per line of " + QByteArray::number(k) + " words: " + figure(k) + end;
+}
+
 }  // namespace
 
 int runCli(const CliOptions& options) {
     const EncodedWords words = loadWords(options);
     const std::uint32_t n = words.count();
+    if (options.available) {
+        WordSink sink(options.output);
+        if (sink.write(availability(n, options))) sink.finish();
+        return 0;
+    }
+    const std::uint64_t perLine = options.perLine.value_or(1);
     if (n == 0 && options.count > 0)
         runtimeFailure(QStringLiteral("no word matches the chosen options"));
-    if (options.unique && options.count > n) {
+    if (options.unique && options.count > n / perLine) {
+        const QString asked = options.count > std::numeric_limits<std::uint64_t>::max() / perLine
+                                  ? QStringLiteral("more than %1").arg(n)
+                                  : QString::number(options.count * perLine);
         runtimeFailure(
             QStringLiteral("--unique: %1 words asked for, only %2 pass the chosen options")
-                .arg(options.count)
+                .arg(asked)
                 .arg(n));
     }
 
-    IndexDraw draw(options.seed ? *options.seed : entropySeed());
     WordSink sink(options.output);
     bool complete;
-    if (options.unique) {
-        // The first `count` places of a shuffle, drawn one at a time.
-        std::vector<std::uint32_t> order(n);
-        std::iota(order.begin(), order.end(), 0u);
-        std::uint32_t next = 0;
-        complete = writeWords(
-            words, options,
-            [&] {
-                std::swap(order[next], order[next + draw.below(n - next)]);
-                return order[next++];
-            },
-            sink);
+    if (options.seed) {
+        IndexDraw draw(*options.seed);
+        complete = drawWords(words, options, draw, sink);
     } else {
-        complete = writeWords(
-            words, options, [&] { return draw.below(n); }, sink);
+        SystemDraw draw;
+        complete = drawWords(words, options, draw, sink);
     }
     // A reader that went away wanted no more: a quiet, successful end.
     if (complete) sink.finish();

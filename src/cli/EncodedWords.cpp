@@ -5,12 +5,16 @@
 #include "generation/StepFailure.h"
 #include "generation/WordDatabase.h"
 #include "generation/WordFilter.h"
+#include "generation/WordInfo.h"
+#include "generation/WordPattern.h"
 #include "shell/AppFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -25,6 +29,28 @@ qsizetype widen(QStringDecoder& decoder, QByteArrayView row, QChar* out) {
     return decoder.appendToBuffer(out, row) - out;
 }
 
+// Characters, as the window's length counts them: every byte that does not continue one.
+qsizetype characters(QByteArrayView utf8) {
+    qsizetype n = 0;
+    for (const char byte : utf8) n += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return n;
+}
+
+// A tab and the text as one field: its lines joined, nothing in it that would end the field or
+// the line.
+void appendField(QByteArray& entry, QByteArrayView text) {
+    entry += '\t';
+    const qsizetype from = entry.size();
+    entry.append(text);
+    for (qsizetype i = from; i < entry.size(); ++i) {
+        if (entry[i] == '\n') {
+            entry.replace(i, 1, "; ");
+        } else if (entry[i] == '\t' || entry[i] == '\r') {
+            entry[i] = ' ';
+        }
+    }
+}
+
 }  // namespace
 
 EncodedWords loadWords(const CliOptions& options) {
@@ -34,30 +60,57 @@ EncodedWords loadWords(const CliOptions& options) {
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo::exists(path))
         throw CliFailure{CliFailure::Runtime, shown + QStringLiteral(": no such file")};
+    std::vector<word_filter::WordTest> tests;
+    for (const LetterRule& rule : options.rules) tests.emplace_back(rule.position, rule.filter);
+    const std::optional<WordPattern> pattern =
+        options.pattern.isEmpty() ? std::nullopt : std::optional<WordPattern>(options.pattern);
+    const bool lengths = options.minLength > 0 || options.maxLength;
+    const int maxLength = options.maxLength.value_or(std::numeric_limits<int>::max());
+    const bool withInfo = options.level || options.parts || options.define;
+
     // Rows are read as UTF-8 and tested through a view of one reused buffer: the window's own
-    // test, without a string per row.
-    const word_filter::WordTest test(options.position, options.filter);
-    const bool filtered = options.filter.constraint != word_filter::Constraint::None;
+    // tests, without a string per row.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     std::vector<QChar> buffer;
+    QByteArray entry;
     EncodedWords words;
-    const auto keep = [&](QByteArrayView row) {
-        if (filtered) {
-            if (buffer.size() < static_cast<std::size_t>(row.size()))
-                buffer.resize(static_cast<std::size_t>(row.size()) * 2);
-            const QStringView word(buffer.data(), widen(decoder, row, buffer.data()));
-            // A word without the letter to test passes, as it does in the window.
-            if (test(word) == word_filter::Verdict::Fails) return;
+    const auto keep = [&](const WordRow& row) {
+        if (lengths) {
+            const qsizetype length = characters(row.word);
+            if (length < options.minLength || length > maxLength) return;
         }
-        words.append(options.upper ? properCase(QString::fromUtf8(row)).toUtf8() : row);
+        // Words the information table does not know are of no level and no part of speech.
+        if (options.level && (row.level == 0 || row.level > options.level)) return;
+        if (options.parts && !(word_info::maskOfStored(row.parts) & options.parts)) return;
+        if (!tests.empty() || pattern) {
+            if (buffer.size() < static_cast<std::size_t>(row.word.size()))
+                buffer.resize(static_cast<std::size_t>(row.word.size()) * 2);
+            const QStringView word(buffer.data(), widen(decoder, row.word, buffer.data()));
+            // A word without the letter to test passes, as it does in the window.
+            for (const word_filter::WordTest& test : tests)
+                if (test(word) == word_filter::Verdict::Fails) return;
+            if (pattern && !pattern->matches(word)) return;
+        }
+        const QByteArrayView word = row.word;
+        if (!options.upper && !options.define) {
+            words.append(word);
+            return;
+        }
+        entry = options.upper ? properCase(QString::fromUtf8(word)).toUtf8() : word.toByteArray();
+        if (options.define) {
+            appendField(entry, row.parts);
+            appendField(entry, row.definitions);
+        }
+        words.append(entry);
     };
     WordDatabase database;
     try {
         database.open(path);
-        database.forEachRow(options.length
-                                ? WordDatabase::queryOfLength(QString::number(*options.length))
-                                : WordDatabase::queryAll(),
-                            keep);
+        if (withInfo && !database.hasWordInfo())
+            throw CliFailure{CliFailure::Runtime,
+                             shown + QStringLiteral(": the word database has no word information "
+                                                    "(for --level, --common, --pos, --define)")};
+        database.forEachWord(withInfo, options.define, options.level, keep);
     } catch (const StepFailure& failure) {
         throw CliFailure{CliFailure::Runtime, shown + QStringLiteral(": ") + failure.description()};
     }

@@ -1,6 +1,7 @@
 #include "generation/WordDatabase.h"
 
 #include "generation/StepFailure.h"
+#include "generation/WordInfo.h"
 
 #include <sqlite3.h>
 
@@ -8,8 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -34,24 +39,55 @@ void lengthInCharacters(sqlite3_context* context, int, sqlite3_value** arguments
 constexpr const char* kEachWord = "tambrel_each_word";
 
 struct RowReader {
-    const std::function<void(QByteArrayView)>* row;
+    WordDatabase::RowCallback row;
+    void* context;
     std::exception_ptr failure;
 };
 
 void handOverWord(sqlite3_context* context, int, sqlite3_value** arguments) {
     auto* reader = static_cast<RowReader*>(sqlite3_user_data(context));
     if (reader->failure) return;
-    // A row without a word has nothing to list: it is left out, so the row count and the draws
-    // cover words only. (SQLite gives no text for a NULL, and an empty text for an empty word.)
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    if (!text) return;
     try {
-        (*reader->row)(QByteArrayView(text, sqlite3_value_bytes(arguments[0])));
+        reader->row(reader->context, arguments);
     } catch (...) {
         // Nothing may unwind through SQLite's own frames; the failure is rethrown once it returns.
         reader->failure = std::current_exception();
         sqlite3_result_error(context, "interrupted", -1);
     }
+}
+
+QByteArrayView textOf(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? QByteArrayView(text, sqlite3_value_bytes(value)) : QByteArrayView();
+}
+
+// Only text that reads as text and holds a letter is a word; a user's own file may hold blobs,
+// empty texts, broken UTF-8 or numbers (stored as such, or as text by a text column) as well.
+// Any character outside ASCII counts as a letter here. An empty view: no word.
+QByteArrayView wordIn(sqlite3_value* value) {
+    if (sqlite3_value_type(value) != SQLITE_TEXT) return {};
+    const QByteArrayView text = textOf(value);
+    const char* bytes = text.data();
+    const qsizetype n = text.size();
+    // Eight bytes at a time, the last eight (or four) overlapping the ones before: the whole
+    // shipped list is plain ASCII, and a word is a few bytes.
+    const auto load = [bytes](qsizetype at, std::size_t size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, size);
+        return word;
+    };
+    std::uint64_t high = 0;
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8) high |= load(i, 8);
+        high |= load(n - 8, 8);
+    } else if (n >= 4) {
+        high = load(0, 4) | load(n - 4, 4);
+    } else {
+        for (qsizetype i = 0; i < n; ++i) high |= static_cast<unsigned char>(bytes[i]);
+    }
+    if (high & 0x8080808080808080u) return text.isValidUtf8() ? text : QByteArrayView();
+    const auto letter = [](char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; };
+    return std::any_of(text.begin(), text.end(), letter) ? text : QByteArrayView();
 }
 
 void noResult(sqlite3_context* context) {
@@ -62,11 +98,11 @@ void noResult(sqlite3_context* context) {
 class EachWordFunction {
 public:
     EachWordFunction(sqlite3* db, RowReader& reader) : m_db(db) {
-        sqlite3_create_function(db, kEachWord, 1, SQLITE_UTF8, &reader, nullptr, handOverWord,
+        sqlite3_create_function(db, kEachWord, -1, SQLITE_UTF8, &reader, nullptr, handOverWord,
                                 noResult);
     }
     ~EachWordFunction() {
-        sqlite3_create_function(m_db, kEachWord, 1, SQLITE_UTF8, nullptr, nullptr, nullptr,
+        sqlite3_create_function(m_db, kEachWord, -1, SQLITE_UTF8, nullptr, nullptr, nullptr,
                                 nullptr);
     }
     EachWordFunction(const EachWordFunction&) = delete;
@@ -89,13 +125,19 @@ QByteArray quotedName(const char* name) {
 }
 
 // The length text is typed by the user and lands in the query as it stands, so the query is
-// allowed to read table `words` and call len(), and nothing else.
-int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+// allowed to read table `words` and call len(), and nothing else. Table `word_info` is read only
+// by this program's own statements, while `readsInfo` (the user data) is set.
+int authorize(void* readsInfo, int action, const char* first, const char* second, const char*,
+              const char*) {
     switch (action) {
         case SQLITE_SELECT:
             return SQLITE_OK;
         case SQLITE_READ:
-            return first && sqlite3_stricmp(first, "words") == 0 ? SQLITE_OK : SQLITE_DENY;
+            return first && (sqlite3_stricmp(first, "words") == 0 ||
+                             (*static_cast<bool*>(readsInfo) &&
+                              sqlite3_stricmp(first, "word_info") == 0))
+                       ? SQLITE_OK
+                       : SQLITE_DENY;
         case SQLITE_FUNCTION:
             return second && (sqlite3_stricmp(second, "len") == 0 ||
                               sqlite3_stricmp(second, kEachWord) == 0)
@@ -175,7 +217,7 @@ void WordDatabase::open(const QString& path) {
     sqlite3_finalize(probe);
     sqlite3_create_function(db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             lengthInCharacters, nullptr, nullptr);
-    sqlite3_set_authorizer(db, authorize, nullptr);
+    sqlite3_set_authorizer(db, authorize, &m_readsInfo);
     m_db = db;
 }
 
@@ -215,10 +257,159 @@ void WordDatabase::forEachRow(const QString& sql, const std::function<void(QByte
                             quotedName(sqlite3_column_name(statement, wordColumn)) + ") from (\n" +
                             statementText(statement) + "\n)";
     sqlite3_finalize(statement);
-    RowReader reader{&row, nullptr};
+    walk(
+        each,
+        [&row](sqlite3_value** values) {
+            // A row without a word has nothing to list: it is left out, so the row count and the
+            // draws cover words only. (SQLite gives no text for a NULL, and an empty text for an
+            // empty word.)
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+            if (text) row(QByteArrayView(text, sqlite3_value_bytes(values[0])));
+        },
+        false);
+}
+
+bool WordDatabase::hasWordInfo() const {
+    if (!m_db) return false;
+    sqlite3_stmt* probe = nullptr;
+    m_readsInfo = true;
+    const bool readable = sqlite3_prepare_v2(m_db,
+                                             "select word, level, pos, definitions "
+                                             "from word_info",
+                                             -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    m_readsInfo = false;
+    return readable;
+}
+
+namespace {
+
+// Table `word_info` in memory, in the order of its words: the listed words then find theirs by
+// walking along with them, without an index lookup per word (which would cost three times the
+// whole read of the list).
+class InfoTable {
+public:
+    InfoTable() { m_bytes.reserve(1 << 20); }
+
+    void add(QByteArrayView word, int level, QByteArrayView parts, QByteArrayView definitions) {
+        m_entries.push_back({piece(word), level, piece(parts), piece(definitions)});
+    }
+    // Puts the entries in byte order, should the table's own order be another (a collation).
+    void sort() {
+        const auto less = [this](const Entry& a, const Entry& b) {
+            return view(a.word) < view(b.word);
+        };
+        if (!std::is_sorted(m_entries.begin(), m_entries.end(), less))
+            std::sort(m_entries.begin(), m_entries.end(), less);
+    }
+    // What is known of `row.word`; nothing when the table does not hold it.
+    void fill(WordRow& row) {
+        const std::string_view word(row.word.data(), static_cast<std::size_t>(row.word.size()));
+        const auto end = m_entries.end();
+        auto at = m_entries.begin() + static_cast<std::ptrdiff_t>(m_next);
+        // Every entry before `at` is below the last word asked for; unless it is also below this
+        // one, the search starts over.
+        if (m_next > 0 && !(view((at - 1)->word) < word)) at = m_entries.begin();
+        // A few steps find the next word of a list in order; a search, any other.
+        for (int step = 0; at != end && view(at->word) < word; ++at, ++step) {
+            if (step == 4) {
+                at = std::lower_bound(at, end, word, [this](const Entry& e, std::string_view w) {
+                    return view(e.word) < w;
+                });
+                break;
+            }
+        }
+        m_next = static_cast<std::size_t>(at - m_entries.begin());
+        if (at == end || view(at->word) != word) return;
+        const auto bytes = [this](Piece p) {
+            const std::string_view v = view(p);
+            return QByteArrayView(v.data(), static_cast<qsizetype>(v.size()));
+        };
+        row.level = at->level;
+        row.parts = bytes(at->parts);
+        row.definitions = bytes(at->definitions);
+    }
+
+private:
+    struct Piece {
+        std::size_t from, size;
+    };
+    struct Entry {
+        Piece word;
+        int level;
+        Piece parts, definitions;
+    };
+    Piece piece(QByteArrayView text) {
+        const Piece p{m_bytes.size(), static_cast<std::size_t>(text.size())};
+        m_bytes.append(text.data(), p.size);
+        return p;
+    }
+    std::string_view view(Piece p) const {
+        return std::string_view(m_bytes).substr(p.from, p.size);
+    }
+
+    std::string m_bytes;  // the texts of all entries, end to end
+    std::vector<Entry> m_entries;
+    std::size_t m_next = 0;  // where the search for the next word starts
+};
+
+}  // namespace
+
+void WordDatabase::forEachWord(bool withInfo, bool definitions, int levelCeiling,
+                               const std::function<void(const WordRow&)>& row) {
+    InfoTable info;
+    if (withInfo) {
+        // Rows left out here cost SQLite far less than handing them over.
+        const QByteArray read =
+            QByteArray("select ") + kEachWord + "(word, level, pos" +
+            (definitions ? ", definitions" : "") + ") from word_info" +
+            (levelCeiling > 0 ? " where level <= " + QByteArray::number(levelCeiling) : "");
+        walk(
+            read,
+            [&info, definitions](sqlite3_value** values) {
+                // Only a listed word, already checked, ever looks its entry up.
+                if (sqlite3_value_type(values[0]) != SQLITE_TEXT) return;
+                const QByteArrayView word = textOf(values[0]);
+                const sqlite3_int64 level = sqlite3_value_int64(values[1]);
+                const bool known = sqlite3_value_type(values[1]) == SQLITE_INTEGER &&
+                                   level >= word_info::kLowestLevel &&
+                                   level <= word_info::kHighestLevel;
+                const auto text = [](sqlite3_value* value) {
+                    return sqlite3_value_type(value) == SQLITE_TEXT ? textOf(value)
+                                                                    : QByteArrayView();
+                };
+                info.add(word, known ? static_cast<int>(level) : 0, text(values[2]),
+                         definitions ? text(values[3]) : QByteArrayView());
+            },
+            true);
+        info.sort();
+    }
+    // The statement the window runs for the whole list, wrapped as every query is: the rows
+    // come in its order.
+    const QByteArray each =
+        QByteArray("select ") + kEachWord + "(\"word\") from (\n" + queryAll().toUtf8() + "\n)";
+    walk(
+        each,
+        [&row, &info, withInfo](sqlite3_value** values) {
+            WordRow r{wordIn(values[0]), 0, {}, {}};
+            if (r.word.isEmpty()) return;
+            if (withInfo) info.fill(r);
+            row(r);
+        },
+        false);
+}
+
+void WordDatabase::walkRows(const QByteArray& each, RowCallback row, void* context,
+                            bool readsInfo) {
+    RowReader reader{row, context, nullptr};
     const EachWordFunction function(m_db, reader);
+    sqlite3_stmt* statement = nullptr;
+    // The information table is out of reach of typed text; only this program's own statement
+    // reads it.
+    m_readsInfo = readsInfo;
     if (sqlite3_prepare_v2(m_db, each.constData(), static_cast<int>(each.size()), &statement,
                            nullptr) != SQLITE_OK) {
+        m_readsInfo = false;
         throw StepFailure(messageOf(m_db));
     }
     int progressCalls = 0;
@@ -227,6 +418,7 @@ void WordDatabase::forEachRow(const QString& sql, const std::function<void(QByte
     sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
     const QString failure = rc == SQLITE_ROW ? QString() : messageOf(m_db);
     sqlite3_finalize(statement);
+    m_readsInfo = false;
     if (reader.failure) std::rethrow_exception(reader.failure);
     if (!failure.isEmpty()) throw StepFailure(failure);
 }

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <iterator>
+#include <string_view>
+
 namespace word_info {
 
 const QStringList& partNames() {
@@ -22,6 +25,26 @@ std::optional<std::uint16_t> maskOf(QStringView names) {
         const qsizetype index = partNames().indexOf(name.trimmed().toString().toLower());
         if (index < 0) return std::nullopt;
         mask |= static_cast<std::uint16_t>(1u << index);
+    }
+    return mask;
+}
+
+std::uint16_t maskOfStored(QByteArrayView pos) {
+    // partNames() as plain bytes, compared inline: this runs for every word of a filtered list.
+    static constexpr std::string_view names[] = {
+        "noun",        "verb",        "adjective",  "adverb",       "pronoun",
+        "preposition", "conjunction", "determiner", "interjection",
+    };
+    const std::string_view all(pos.data(), static_cast<std::size_t>(pos.size()));
+    std::uint16_t mask = 0;
+    std::size_t from = 0;
+    while (from <= all.size()) {
+        std::size_t to = all.find(',', from);
+        if (to == std::string_view::npos) to = all.size();
+        const std::string_view name = all.substr(from, to - from);
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            if (name == names[i]) mask |= static_cast<std::uint16_t>(1u << i);
+        from = to + 1;
     }
     return mask;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -40,6 +41,9 @@ const QStringList& partNames();
 // The mask of a comma-separated list of part names (blanks around a name and case not counted);
 // nullopt when a name is none of partNames().
 std::optional<std::uint16_t> maskOf(QStringView names);
+// The mask of a `pos` field as the table stores it (UTF-8, exact names); names it does not know
+// add nothing.
+std::uint16_t maskOfStored(QByteArrayView pos);
 
 constexpr int kLowestLevel = 1;
 constexpr int kHighestLevel = 5;

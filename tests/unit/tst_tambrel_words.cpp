@@ -37,6 +37,7 @@ class TestTambrelWords : public QObject {
     QTemporaryDir m_dir;
     QString m_words;  // the fourteen words above
     QString m_one;    // the single word mcDonald
+    QString m_info;   // the fourteen words, rows that are no word, and what is known of eleven
 
     Run run(QStringList arguments, const QString& database = {}, QProcess* process = nullptr) {
         QProcess own;
@@ -47,6 +48,16 @@ class TestTambrelWords : public QObject {
         p.waitForFinished(60000);
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                 p.readAllStandardOutput(), QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+    // The failure of the current row: one line on standard error, nothing on standard output.
+    void checkFailure(const QString& database) {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Run r = run(arguments, database);
+        QCOMPARE(r.err, "tambrel-words: " + message + "\n");
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.out, QByteArray());
     }
     QSet<QString> distinct(const QByteArray& out) {
         const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
@@ -59,6 +70,159 @@ private Q_SLOTS:
         m_one = m_dir.filePath("dbWords.mdb");
         writeWordDb(m_words, kWords);
         writeWordDb(m_one, {"mcDonald"});
+        m_info = m_dir.filePath("info.mdb");
+        writeWordDb(m_info, kWords);
+        execOnWordDb(m_info,
+                     "insert into words values (null), (''), (42), (2.5), (x'6869'), "
+                     "(cast(x'62ff72' as text));");
+        addWordInfo(m_info, {{"apple", 1, "noun", "a round fruit"},
+                             {"Banana", 2, "noun", "a long fruit"},
+                             {"cats", 2, "noun,verb", "small felines\nto be sick"},
+                             {"tea", 1, "noun,verb", "a drink\nto take tea"},
+                             {"by", 1, "preposition,adverb", "near\npast"},
+                             {"lamp", 3, "noun", "a light"},
+                             {"idea", 2, "noun", "a thought"},
+                             {"bird", 4, "noun,verb", "a feathered animal\nto watch birds"},
+                             {"bed", 1, "noun,verb", "a place to sleep\nto settle"},
+                             {"Éclair", 5, "noun", "a pastry"},
+                             {"orange", 2, "noun,adjective", "a fruit\nof that colour"}});
+    }
+
+    // Every filter given must hold; patterns, levels and parts of speech as the rules say. The
+    // database also holds rows that are no word, which never come out.
+    void combined_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no filter") << QStringList() << kWords;
+        QTest::newRow("start and end")
+            << QStringList{"--start", "b", "--end", "D"} << QStringList{"bird", "bed"};
+        QTest::newRow("two nth rules")
+            << QStringList{"--nth", "1", "--is", "consonant", "--nth", "last", "--is", "vowel"}
+            << QStringList{"Banana", "tea"};
+        QTest::newRow("length range") << QStringList{"--min-length", "4", "--max-length", "5"}
+                                      << QStringList{"apple", "cats", "lamp", "idea", "bird"};
+        QTest::newRow("range and start")
+            << QStringList{"--min-length", "4", "--start", "b"} << QStringList{"Banana", "bird"};
+        QTest::newRow("? and *") << QStringList{"--pattern", "?a*"}
+                                 << QStringList{"Banana", "cats", "CAT", "lamp"};
+        QTest::newRow("second last e")
+            << QStringList{"--pattern", "*E?"} << QStringList{"tea", "idea", "bed"};
+        QTest::newRow("accented, any case")
+            << QStringList{"--pattern", "écl?IR"} << QStringList{"Éclair"};
+        QTest::newRow("only stars") << QStringList{"--pattern", "**"} << kWords;
+        QTest::newRow("whole word") << QStringList{"--pattern", "c*t"} << QStringList{"CAT"};
+        QTest::newRow("two characters") << QStringList{"--pattern", "??"} << QStringList{"by"};
+        QTest::newRow("repeated runs")
+            << QStringList{"--pattern", "*a*a*a*"} << QStringList{"Banana"};
+        QTest::newRow("level 1") << QStringList{"--level", "1"}
+                                 << QStringList{"apple", "tea", "by", "bed"};
+        QTest::newRow("common") << QStringList{"--common"}
+                                << QStringList{"apple", "Banana", "cats",   "tea",
+                                               "by",    "idea",   "orange", "bed"};
+        QTest::newRow("verbs") << QStringList{"--pos", "verb"}
+                               << QStringList{"cats", "tea", "bird", "bed"};
+        QTest::newRow("any of two parts")
+            << QStringList{"--pos", "adverb, Adjective"} << QStringList{"by", "orange"};
+        QTest::newRow("common verbs, pattern")
+            << QStringList{"--common", "--pos", "verb", "--pattern", "*e?"}
+            << QStringList{"tea", "bed"};
+        QTest::newRow("level and end")
+            << QStringList{"--level", "3", "--end", "p"} << QStringList{"lamp"};
+    }
+    void combined() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        const Run r = run(arguments << "-n"
+                                    << "400"
+                                    << "--seed"
+                                    << "7",
+                          m_info);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(distinct(r.out), QSet<QString>(expected.begin(), expected.end()));
+        QVERIFY(!r.out.contains("\n\n") && !r.out.startsWith('\n'));
+    }
+
+    // Whole outputs: seeded runs as the generator gave them before the new options came (and
+    // unchanged by rows that are no word), definitions, passphrase lines and the figures.
+    void exactOutputs_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("seeded unique")
+            << QStringList{"-n", "8", "--seed", "42", "--unique", "--layout", "spaces"} << m_words
+            << QByteArray(
+                   "a bird Banana cats tea orange "
+                   "CAT lamp\n");
+        QTest::newRow("seeded, junk rows skipped")
+            << QStringList{"-n", "8", "--seed", "42", "--unique", "--layout", "spaces"} << m_info
+            << QByteArray("a bird Banana cats tea orange CAT lamp\n");
+        QTest::newRow("seeded start")
+            << QStringList{"--start", "b", "--separator", "-", "-n", "6", "--seed", "5"} << m_words
+            << QByteArray("bird-bird-by-Banana-by-Banana\n");
+        QTest::newRow("seeded nth, upper")
+            << QStringList{"-u",           "--nth", "last", "--is",   "consonant", "--layout",
+                           "comma-spaces", "-n",    "5",    "--seed", "3"}
+            << m_words << QByteArray("Ark, Ark, Lamp, Cat, Cats\n");
+        QTest::newRow("seeded length") << QStringList{"-l", "3", "-n", "4", "--seed", "1"}
+                                       << m_words << QByteArray("Ark\nCAT\nCAT\nCAT\n");
+        QTest::newRow("define") << QStringList{"--define", "--pattern", "cats", "-n", "1"} << m_info
+                                << QByteArray("cats\tnoun,verb\tsmall felines; to be sick\n");
+        QTest::newRow("define, unknown word")
+            << QStringList{"--define", "--pattern", "cat", "-n", "1"} << m_info
+            << QByteArray("CAT\t\t\n");
+        QTest::newRow("define, upper, crlf")
+            << QStringList{"--define", "-u", "--pattern", "by", "-n", "1", "--crlf"} << m_info
+            << QByteArray("By\tpreposition,adverb\tnear; past\r\n");
+        QTest::newRow("per line") << QStringList{"--per-line", "3", "--separator", "-", "-n", "2"}
+                                  << m_one
+                                  << QByteArray("mcDonald-mcDonald-mcDonald\n").repeated(2);
+        QTest::newRow("per line, spaces") << QStringList{"--per-line", "2", "-n", "1", "--crlf"}
+                                          << m_one << QByteArray("mcDonald mcDonald\r\n");
+        QTest::newRow("available") << QStringList{"--available"} << m_info
+                                   << QByteArray(
+                                          "words: 14\nbits per word: 3.81\n"
+                                          "bits per line of 1 words: 3.81\n");
+        // log2(14^3) and log2(14 * 13 * 12).
+        QTest::newRow("available, line") << QStringList{"--available", "--per-line", "3"} << m_info
+                                         << QByteArray(
+                                                "words: 14\nbits per word: 3.81\n"
+                                                "bits per line of 3 words: 11.42\n");
+        QTest::newRow("available, unique")
+            << QStringList{"--available", "--per-line", "3", "--unique", "--start", "z"} << m_info
+            << QByteArray("words: 0\nbits per word: 0.00\nbits per line of 3 words: 0.00\n");
+        QTest::newRow("available, unique line")
+            << QStringList{"--available", "--per-line", "3", "--unique"} << m_info
+            << QByteArray("words: 14\nbits per word: 3.81\nbits per line of 3 words: 11.09\n");
+    }
+    void exactOutputs() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, database);
+        QFETCH(QByteArray, out);
+        const Run r = run(arguments, database);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, out);
+    }
+
+    // Unseeded runs draw from the system's random source: with it giving only set bits, every
+    // draw is the last word; and no two real runs are alike.
+    void systemRandomSource() {
+        const Run unique = run({"--per-line", "2", "-n", "7", "--unique"}, m_info);
+        QCOMPARE(unique.status, 0);
+        QCOMPARE(unique.out.count('\n'), 7);
+        QCOMPARE(distinct(QByteArray(unique.out).replace(' ', '\n')),
+                 QSet<QString>(kWords.begin(), kWords.end()));
+        QVERIFY(run({"-n", "40"}).out != run({"-n", "40"}).out);
+
+        QProcess shimmed;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", GETRANDOM_SHIM);
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        shimmed.setProcessEnvironment(env);
+        QCOMPARE(run({"-n", "3"}, {}, &shimmed).out, QByteArray("Éclair\nÉclair\nÉclair\n"));
+        QCOMPARE(run({"-n", "6", "--seed", "42"}, {}, &shimmed).out,
+                 QByteArray("a\nbird\nbird\nidea\napple\nbird\n"));
     }
 
     // The window's meanings: the same cases give the same verdicts as its WordFilter.
@@ -208,8 +372,6 @@ private Q_SLOTS:
         const QString notDb = m_dir.filePath("not.mdb");
         writeBytes(notDb, QByteArray(4096, 'x'));
         QTest::newRow("unknown") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'.";
-        QTest::newRow("two constraints") << QStringList{"--start", "a", "--end", "b"} << 2
-                                         << "--start and --end: choose one constraint";
         QTest::newRow("count") << QStringList{"-n", "2.5"} << 2
                                << "--count: '2.5' is not a whole number from 0 up";
         QTest::newRow("negative") << QStringList{"-n", "-1"} << 2
@@ -247,15 +409,49 @@ private Q_SLOTS:
         QTest::newRow("folder") << QStringList{"-o", "/nonexistent/out.txt"} << 1
                                 << "/nonexistent/out.txt: No such file or directory";
     }
-    void errors() {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, status);
-        QFETCH(QString, message);
-        const Run r = run(arguments);
-        QCOMPARE(r.err, "tambrel-words: " + message + "\n");
-        QCOMPARE(r.status, status);
-        QCOMPARE(r.out, QByteArray());
+    void errors() { checkFailure(m_words); }
+
+    // The new options' bad values, and the options that need word information on a database
+    // without it.
+    void refusals_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QString none = m_words +
+                             ": the word database has no word information (for "
+                             "--level, --common, --pos, --define)";
+        const QString defineLines = "--define: only with the lines layout, one word a line";
+        QTest::newRow("empty pattern")
+            << QStringList{"--pattern", ""} << 2 << "--pattern: must not be empty";
+        for (const char* level : {"0", "6", "x", "+1"})
+            QTest::addRow("level %s", level)
+                << QStringList{"--level", level} << 2
+                << QString("--level: '%1' is not a level from 1 to 5").arg(level);
+        QTest::newRow("pos") << QStringList{"--pos", "noun,nouns"} << 2
+                             << "--pos: 'noun,nouns' is not a comma-separated list of noun, verb, "
+                                "adjective, adverb, pronoun, preposition, conjunction, "
+                                "determiner, interjection";
+        QTest::newRow("min above max") << QStringList{"--min-length", "5", "--max-length", "3"} << 2
+                                       << "--min-length: 5 is above --max-length 3";
+        QTest::newRow("length and range") << QStringList{"-l", "3", "--max-length", "4"} << 2
+                                          << "--length and --min-length/--max-length: choose one";
+        QTest::newRow("min length") << QStringList{"--min-length", "-1"} << 2
+                                    << "--min-length: '-1' is not a whole number from 0 up";
+        QTest::newRow("per line 0") << QStringList{"--per-line", "0"} << 2
+                                    << "--per-line: '0' is not a whole number from 1 up";
+        QTest::newRow("define, commas")
+            << QStringList{"--define", "--layout", "commas"} << 2 << defineLines;
+        QTest::newRow("define, per line")
+            << QStringList{"--define", "--per-line", "2"} << 2 << defineLines;
+        QTest::newRow("second nth alone") << QStringList{"--nth", "1", "--is", "a", "--nth", "2"}
+                                          << 2 << "--nth and --is: each needs the other";
+        for (const char* option : {"--level=1", "--common", "--pos=noun", "--define"})
+            QTest::addRow("%s, no information", option) << QStringList{option} << 1 << none;
+        QTest::newRow("unique lines") << QStringList{"--per-line", "5", "-n", "3", "--unique"} << 1
+                                      << "--unique: 15 words asked for, only 14 pass the chosen "
+                                         "options";
     }
+    void refusals() { checkFailure(m_words); }
 
     void fullDiskAndClosedPipe() {
         QProcess full;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringView>
+
+#include <vector>
+
+// A whole-word pattern as crossword solvers write it: `?` stands for exactly one character,
+// `*` for any run of characters (none included), anything else for itself, case not counted
+// (accented letters too). A character is a Unicode code point.
+//
+// The match is the greedy walk with one remembered star: on a mismatch it only moves the last
+// star's start on by one, so a word costs at most its length times the pattern's, however many
+// stars the pattern holds.
+class WordPattern {
+public:
+    explicit WordPattern(QStringView pattern);
+
+    // Not safe to call from two threads at once: the folded word is kept between calls.
+    bool matches(QStringView word) const;
+
+private:
+    // Characters are kept case-folded; the two wildcards take values no code point has.
+    static constexpr char32_t kOne = 0xFFFFFFFFu;
+    static constexpr char32_t kAny = 0xFFFFFFFEu;
+
+    static void fold(QStringView text, std::vector<char32_t>& out);
+
+    std::vector<char32_t> m_pattern;
+    mutable std::vector<char32_t> m_word;
+};
