@@ -115,14 +115,6 @@ bool reportCoverage(sqlite3* db) {
     return true;
 }
 
-// The packed copy goes in last, made from the finished tables.
-bool pack(sqlite3* db) {
-    std::string error;
-    if (exec(db, "BEGIN;") && writeWordPack(db, error) && exec(db, "COMMIT;")) return true;
-    if (!error.empty()) std::cerr << "make_word_db: " << error << '\n';
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,9 +142,15 @@ int main(int argc, char** argv) {
     sqlite3* db = nullptr;
     long count = 0;
     bool ok = sqlite3_open(temporary.c_str(), &db) == SQLITE_OK && fill(db, in, count) &&
-              (!info.is_open() || (fillInfo(db, info) && reportCoverage(db))) && pack(db) &&
-              exec(db, "VACUUM;");
+              (!info.is_open() || (fillInfo(db, info) && reportCoverage(db))) &&
+              exec(db, "PRAGMA page_size = 65536; VACUUM;");
     if (sqlite3_close(db) != SQLITE_OK) ok = false;
+    // The packed copy goes in last, read from the finished file as the command line reads it.
+    std::string error;
+    if (ok && !writeWordPack(QString::fromLocal8Bit(temporary.c_str()), error)) {
+        std::cerr << "make_word_db: " << error << '\n';
+        ok = false;
+    }
     if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         std::cerr << "make_word_db: could not write " << target << '\n';

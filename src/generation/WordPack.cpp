@@ -9,7 +9,7 @@
 #include <QtEndian>
 
 #include <map>
-#include <string>
+#include <utility>
 
 namespace {
 
@@ -27,27 +27,20 @@ struct Statement {
     bool row() { return statement && sqlite3_step(statement) == SQLITE_ROW; }
     QByteArrayView blob(int column) const {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        return QByteArrayView(data, data ? sqlite3_column_bytes(statement, column) : 0);
+        return QByteArrayView(data, sqlite3_column_bytes(statement, column));
     }
-    std::string text(int column) const {
+    QByteArray text(int column) const {
+        // The text first: asking for it may change how many bytes it has.
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text) : std::string();
+        return QByteArray(text, sqlite3_column_bytes(statement, column));
     }
 };
 
 // Every trigger the copy relies on is there, on its table, as it was written.
-bool triggersHold(sqlite3* db) {
-    Statement schema(db, "select type, name, tbl_name, sql from sqlite_master");
-    std::map<std::string, std::pair<std::string, std::string>> triggers;
-    bool withWordInfo = false;
-    while (schema.row()) {
-        if (schema.text(0) == "trigger")
-            triggers[schema.text(1)] = {schema.text(2), schema.text(3)};
-        else if (schema.text(0) == "table" &&
-                 sqlite3_stricmp(schema.text(1).c_str(), "word_info") == 0)
-            withWordInfo = true;
-    }
-    if (!schema.statement) return false;
+bool triggersHold(sqlite3* db, bool withWordInfo) {
+    Statement schema(db, "select name, tbl_name, sql from sqlite_master where type = 'trigger'");
+    std::map<QByteArray, std::pair<QByteArray, QByteArray>> triggers;
+    while (schema.row()) triggers[schema.text(0)] = {schema.text(1), schema.text(2)};
     for (const word_pack::Trigger& wanted : word_pack::triggers(withWordInfo)) {
         const auto found = triggers.find(wanted.name);
         if (found == triggers.end() || found->second.first != wanted.table ||
@@ -57,34 +50,50 @@ bool triggersHold(sqlite3* db) {
     return true;
 }
 
+// A blob read straight into memory of our own: SQLite reads its pages from the file into it
+// without filling its page cache first.
+bool readBlob(sqlite3* db, const char* column, sqlite3_int64 rowid, QByteArray& into) {
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db, "main", "word_pack", column, rowid, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    into.resize(sqlite3_blob_bytes(blob));
+    const bool read =
+        sqlite3_blob_read(blob, into.data(), static_cast<int>(into.size()), 0) == SQLITE_OK;
+    sqlite3_blob_close(blob);
+    return read;
+}
+
 }  // namespace
 
-std::optional<WordPack> WordPack::fromBlobs(QByteArrayView words, QByteArrayView ends,
-                                            QByteArrayView levels, QByteArrayView parts) {
-    const qsizetype count = ends.size() / 4;
-    if (ends.size() % 4 != 0 || levels.size() != count || parts.size() != 2 * count ||
-        words.size() > qsizetype{UINT32_MAX})
-        return std::nullopt;
+std::optional<WordPack> WordPack::fromBlobs(QByteArray words, QByteArray ends, QByteArray levels,
+                                            QByteArray parts, bool withInfo) {
     WordPack pack;
-    pack.m_ends.resize(static_cast<std::size_t>(count));
-    pack.m_parts.resize(static_cast<std::size_t>(count));
+    pack.m_withInfo = withInfo;
+    pack.m_words = std::move(words);
+    pack.m_ends = std::move(ends);
+    pack.m_levels = std::move(levels);
+    pack.m_parts = std::move(parts);
+    if (!pack.holdsTogether()) return std::nullopt;
+    return pack;
+}
+
+bool WordPack::holdsTogether() const {
+    const qsizetype n = m_levels.size();
+    if (m_ends.size() != 4 * n || m_parts.size() != 2 * n || m_words.size() > qsizetype{UINT32_MAX})
+        return false;
     std::uint32_t previous = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const std::uint32_t end = qFromLittleEndian<std::uint32_t>(ends.data() + 4 * i);
-        const std::uint16_t mask = qFromLittleEndian<std::uint16_t>(parts.data() + 2 * i);
-        const auto level = static_cast<unsigned char>(levels[i]);
+    for (std::uint32_t i = 0; i < count(); ++i) {
         // Every word has at least one byte and lies inside the words; nothing names a level or
         // a part of speech that does not exist.
-        if (end <= previous || end > words.size() || level > word_info::kHighestLevel ||
-            mask >= 1u << word_info::partNames().size())
-            return std::nullopt;
-        pack.m_ends[static_cast<std::size_t>(i)] = previous = end;
-        pack.m_parts[static_cast<std::size_t>(i)] = mask;
+        const std::uint32_t next = end(i);
+        if (next <= previous || next > m_words.size() || level(i) > word_info::kHighestLevel ||
+            parts(i) >= 1u << word_info::partNames().size())
+            return false;
+        previous = next;
     }
-    if (previous != words.size()) return std::nullopt;
-    pack.m_words = words.toByteArray();
-    pack.m_levels = levels.toByteArray();
-    return pack;
+    return previous == m_words.size();
 }
 
 namespace word_pack {
@@ -106,22 +115,43 @@ const std::vector<Trigger>& triggers(bool withWordInfo) {
     return withWordInfo ? all : wordsOnly;
 }
 
+QByteArray schemaOf(sqlite3* db) {
+    Statement schema(db,
+                     "select type, name, tbl_name, sql from sqlite_master where name <> "
+                     "'word_pack' order by type, name");
+    QByteArray all;
+    while (schema.row()) {
+        for (int column = 0; column < 4; ++column) all += schema.text(column) + '\x1f';
+        all += '\n';
+    }
+    return all;
+}
+
 std::optional<WordPack> read(const QString& path) {
     // Only an ordinary file: a pipe in its place would keep the reader waiting.
     if (!QFileInfo(path).isFile()) return std::nullopt;
     Connection connection;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection.db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
-        !triggersHold(connection.db))
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         return std::nullopt;
+    Statement stored(connection.db, "select version, rows, schema, info, rowid from word_pack");
+    if (!stored.row() || sqlite3_column_int64(stored.statement, 0) != kVersion) return std::nullopt;
+    const bool withInfo = sqlite3_column_int64(stored.statement, 3) != 0;
+    // Nothing has changed the words, their information or the schema since the copy was made.
     Statement rows(connection.db, "select count(*) from words");
-    Statement stored(connection.db,
-                     "select version, rows, words, ends, levels, parts from word_pack");
-    // Exactly one copy, of this format, made from as many rows as `words` has now.
-    if (!rows.row() || !stored.row() || sqlite3_column_int64(stored.statement, 0) != kVersion ||
-        sqlite3_column_int64(stored.statement, 1) != sqlite3_column_int64(rows.statement, 0))
+    if (!triggersHold(connection.db, withInfo) || schemaOf(connection.db) != stored.text(2) ||
+        !rows.row() ||
+        sqlite3_column_int64(rows.statement, 0) != sqlite3_column_int64(stored.statement, 1))
         return std::nullopt;
-    auto pack = WordPack::fromBlobs(stored.blob(2), stored.blob(3), stored.blob(4), stored.blob(5));
+    const sqlite3_int64 rowid = sqlite3_column_int64(stored.statement, 4);
+    QByteArray blobs[4];
+    const char* columns[] = {"words", "ends", "levels", "parts"};
+    for (int i = 0; i < 4; ++i) {
+        if (!readBlob(connection.db, columns[i], rowid, blobs[i])) return std::nullopt;
+    }
+    auto pack = WordPack::fromBlobs(std::move(blobs[0]), std::move(blobs[1]), std::move(blobs[2]),
+                                    std::move(blobs[3]), withInfo);
+    // Exactly one copy.
     if (stored.row()) return std::nullopt;
     return pack;
 }

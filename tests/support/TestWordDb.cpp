@@ -68,11 +68,8 @@ void addWordInfo(const QString& path, const QList<TestWordInfo>& rows) {
 }
 
 void addWordPack(const QString& path) {
-    sqlite3* db = openTestDb(path);
     std::string error;
-    const bool written = writeWordPack(db, error);
-    sqlite3_close(db);
-    if (!written) throw std::runtime_error(error);
+    if (!writeWordPack(path, error)) throw std::runtime_error(error);
 }
 
 void execOnWordDb(const QString& path, const QString& sql) {
