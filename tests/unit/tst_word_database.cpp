@@ -157,6 +157,8 @@ private Q_SLOTS:
             << "drop table words; create table words (word text); insert into words values "
                "('a'),('b'),(null),('c')"
             << false;
+        QTest::addRow("index added") << "create index by_word on words (word)" << false;
+        QTest::addRow("table altered") << "alter table words add column note text" << false;
         QTest::addRow("trigger dropped") << "drop trigger word_pack_words_DELETE" << false;
         QTest::addRow("trigger rewritten")
             << "drop trigger word_pack_words_INSERT; create trigger word_pack_words_INSERT after "
