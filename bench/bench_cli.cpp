@@ -165,6 +165,9 @@ int main() {
                  "ratio");
     printSummary("cli_10m_rss", median(peaks), "MB");
 
+    // What every run pays before its first word: the process, Qt's start and the list's read.
+    printSummary("cli_fixed_cost", medianTime(kShortPairs, {program, "-n", "0"}) * 1000, "ms");
+
     // Whole process, the whole list walked by a pattern that makes a naive matcher backtrack.
     printSummary("cli_pattern_worst",
                  medianTime(kShortPairs,

@@ -5,6 +5,8 @@
 //
 // The database is written to a temporary file and renamed into place, so an interrupted
 // build never leaves a half-filled database beside the program.
+#include "WordPackWriter.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -141,8 +143,14 @@ int main(int argc, char** argv) {
     long count = 0;
     bool ok = sqlite3_open(temporary.c_str(), &db) == SQLITE_OK && fill(db, in, count) &&
               (!info.is_open() || (fillInfo(db, info) && reportCoverage(db))) &&
-              exec(db, "VACUUM;");
+              exec(db, "PRAGMA page_size = 65536; VACUUM;");
     if (sqlite3_close(db) != SQLITE_OK) ok = false;
+    // The packed copy goes in last, read from the finished file as the command line reads it.
+    std::string error;
+    if (ok && !writeWordPack(QString::fromLocal8Bit(temporary.c_str()), error)) {
+        std::cerr << "make_word_db: " << error << '\n';
+        ok = false;
+    }
     if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         std::cerr << "make_word_db: could not write " << target << '\n';

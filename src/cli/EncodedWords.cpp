@@ -6,6 +6,7 @@
 #include "generation/WordDatabase.h"
 #include "generation/WordFilter.h"
 #include "generation/WordInfo.h"
+#include "generation/WordPack.h"
 #include "generation/WordPattern.h"
 #include "shell/AppFolder.h"
 
@@ -53,6 +54,12 @@ void appendField(QByteArray& entry, QByteArrayView text) {
 
 }  // namespace
 
+EncodedWords::EncodedWords(const WordPack& pack) : m_bytes(pack.allWords().size() + 1) {
+    m_bytes.append(pack.allWords());
+    m_starts.resize(std::size_t{pack.count()} + 1);
+    for (std::uint32_t i = 0; i < pack.count(); ++i) m_starts[i + 1] = pack.end(i);
+}
+
 EncodedWords loadWords(const CliOptions& options) {
     const QString path = options.database.isEmpty()
                              ? app_folder::file(QStringLiteral("dbWords.mdb"))
@@ -81,7 +88,7 @@ EncodedWords loadWords(const CliOptions& options) {
         }
         // Words the information table does not know are of no level and no part of speech.
         if (options.level && (row.level == 0 || row.level > options.level)) return;
-        if (options.parts && !(word_info::maskOfStored(row.parts) & options.parts)) return;
+        if (options.parts && !(row.partMask & options.parts)) return;
         if (!tests.empty() || pattern) {
             if (buffer.size() < static_cast<std::size_t>(row.word.size()))
                 buffer.resize(static_cast<std::size_t>(row.word.size()) * 2);
@@ -103,13 +110,30 @@ EncodedWords loadWords(const CliOptions& options) {
         }
         words.append(entry);
     };
+    const auto noInformation = [&shown] {
+        return CliFailure{CliFailure::Runtime,
+                          shown + QStringLiteral(": the word database has no word information "
+                                                 "(for --level, --common, --pos, --define)")};
+    };
+    // The packed copy, when the file has one that can be trusted, gives the very rows the walk
+    // below would, in a few reads; definitions are not in it.
+    if (const auto pack = options.define ? std::nullopt : word_pack::read(path)) {
+        if (withInfo && !pack->withInfo()) throw noInformation();
+        const bool everyWord = tests.empty() && !pattern && !lengths && !withInfo && !options.upper;
+        if (everyWord) return EncodedWords(*pack);
+        WordRow row;
+        for (std::uint32_t i = 0; i < pack->count(); ++i) {
+            row.word = pack->word(i);
+            row.level = pack->level(i);
+            row.partMask = pack->parts(i);
+            keep(row);
+        }
+        return words;
+    }
     WordDatabase database;
     try {
         database.open(path);
-        if (withInfo && !database.hasWordInfo())
-            throw CliFailure{CliFailure::Runtime,
-                             shown + QStringLiteral(": the word database has no word information "
-                                                    "(for --level, --common, --pos, --define)")};
+        if (withInfo && !database.hasWordInfo()) throw noInformation();
         database.forEachWord(withInfo, options.define, options.level, keep);
     } catch (const StepFailure& failure) {
         throw CliFailure{CliFailure::Runtime, shown + QStringLiteral(": ") + failure.description()};

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct CliOptions;
+class WordPack;
 
 // The words that pass the chosen options, in the order of the query's rows, each already in
 // its final form (proper case when asked) and encoded once, end to end in one buffer: the draw
@@ -16,6 +17,8 @@ class EncodedWords {
 public:
     // Room for the shipped list, so it is read without the buffers moving.
     EncodedWords() : m_bytes(1 << 20) { m_starts.reserve(1 << 17); }
+    // Every word of a packed copy as it stands: one copy of the block, not one per word.
+    explicit EncodedWords(const WordPack& pack);
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_starts.size() - 1); }
     QByteArrayView word(std::uint32_t i) const {
         return m_bytes.view(m_starts[i]).first(m_starts[i + 1] - m_starts[i]);

@@ -17,6 +17,7 @@ struct WordRow {
     QByteArrayView word;
     int level = 0;               // 1 to 5, 0: not known
     QByteArrayView parts;        // comma-separated part names; empty: not known
+    std::uint16_t partMask = 0;  // the same as a word_info::Part mask
     QByteArrayView definitions;  // a line per part, '\n'-separated
 };
 

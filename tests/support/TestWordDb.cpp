@@ -1,10 +1,13 @@
 #include "TestWordDb.h"
 
+#include "WordPackWriter.h"
+
 #include <sqlite3.h>
 
 #include <QFile>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -14,6 +17,8 @@ sqlite3* openTestDb(const QString& path) {
         sqlite3_close(db);
         throw std::runtime_error("cannot open test word database");
     }
+    // A test's database need not survive a power cut; waiting for the disk made tests slow.
+    sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     return db;
 }
 
@@ -60,6 +65,11 @@ void addWordInfo(const QString& path, const QList<TestWordInfo>& rows) {
     sqlite3_finalize(insert);
     sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
     sqlite3_close(db);
+}
+
+void addWordPack(const QString& path) {
+    std::string error;
+    if (!writeWordPack(path, error)) throw std::runtime_error(error);
 }
 
 void execOnWordDb(const QString& path, const QString& sql) {

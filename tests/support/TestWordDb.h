@@ -18,5 +18,8 @@ struct TestWordInfo {
 // Adds table `word_info` with these rows to an existing word database.
 void addWordInfo(const QString& path, const QList<TestWordInfo>& rows);
 
+// Adds the packed copy of the words (and its triggers) that the shipped database carries.
+void addWordPack(const QString& path);
+
 // Runs SQL on a test database (a table of the wrong shape, ...).
 void execOnWordDb(const QString& path, const QString& sql);

@@ -5,10 +5,15 @@
 #include "generation/LetterPosition.h"
 #include "generation/WordFilter.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 using word_filter::Constraint;
 
@@ -308,6 +313,48 @@ private Q_SLOTS:
         const Run r = run(arguments, m_one);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, out);
+    }
+
+    // The packed copy of the words gives what a walk of the rows gives, for any options, here
+    // and on the shipped list; what it holds is what is read while it is current, and an edit
+    // of the words by another program retires it.
+    void packedCopy_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("plain") << QStringList{"-n", "50", "--seed", "3"};
+        QTest::newRow("filters") << QStringList{"--start", "b",  "--min-length", "3",
+                                                "-n",      "20", "--seed",       "4"};
+        QTest::newRow("information") << QStringList{
+            "--common", "--pos", "noun", "--pattern", "*e?", "-n", "20", "--seed", "5"};
+        QTest::newRow("unique, upper") << QStringList{"--unique", "-u", "-n", "9", "--seed", "6"};
+        QTest::newRow("lines of words") << QStringList{"--per-line", "3", "-n", "4", "--seed", "7"};
+        QTest::newRow("definitions") << QStringList{"--define", "-n", "5", "--seed", "8"};
+    }
+    void packedCopy() {
+        QFETCH(QStringList, arguments);
+        const QString packed = m_dir.filePath("packed.mdb");
+        const QString walked = m_dir.filePath("walked.mdb");
+        QFile::remove(packed);
+        QFile::remove(walked);
+        QFile::copy(m_info, packed);
+        addWordPack(packed);
+        const QString shipped = QFileInfo(TAMBREL_WORDS_PROGRAM).dir().filePath("dbWords.mdb");
+        QFile::copy(shipped, walked);
+        execOnWordDb(walked, "drop table word_pack");
+        for (const auto& [copy, rows] : {std::pair{packed, m_info}, std::pair{shipped, walked}}) {
+            const Run fromCopy = run(arguments, copy);
+            QCOMPARE(fromCopy.status, 0);
+            QVERIFY(!fromCopy.out.isEmpty());
+            QCOMPARE(fromCopy.out, run(arguments, rows).out);
+        }
+    }
+    void packedCopyIsReadOnlyWhileCurrent() {
+        const QString packed = m_dir.filePath("tampered.mdb");
+        writeWordDb(packed, {"tea"});
+        addWordPack(packed);
+        execOnWordDb(packed, "update word_pack set words = upper(words)");
+        QCOMPARE(run({"-n", "2"}, packed).out, QByteArray("TEA\nTEA\n"));
+        QCOMPARE(QProcess::execute("sqlite3", {packed, "insert into words values ('zebra')"}), 0);
+        QCOMPARE(run({"-n", "2", "--seed", "1"}, packed).out, QByteArray("zebra\ntea\n"));
     }
 
     void seedUniqueAndOutput() {

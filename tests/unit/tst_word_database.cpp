@@ -3,6 +3,7 @@
 #include "generation/StepFailure.h"
 #include "generation/WordDatabase.h"
 #include "generation/WordInfo.h"
+#include "generation/WordPack.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -142,6 +143,58 @@ private Q_SLOTS:
         QCOMPARE(word_info::maskOf(u" Verb,noun"), word_info::Noun | word_info::Verb);
         QVERIFY(!word_info::maskOf(u"noun,thing"));
         QVERIFY(!reader.open(m_dir.path()));
+    }
+
+    // The packed copy is believed only while it is whole and nothing has changed the words.
+    void wordPackIsTrustedOnlyWhileWholeAndCurrent_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("trusted");
+        QTest::addRow("as built") << "" << true;
+        QTest::addRow("word rewritten") << "update words set word = word" << false;
+        QTest::addRow("word added") << "insert into words values ('zebra')" << false;
+        QTest::addRow("info changed") << "update word_info set level = 5" << false;
+        QTest::addRow("table made anew")
+            << "drop table words; create table words (word text); insert into words values "
+               "('a'),('b'),(null),('c')"
+            << false;
+        QTest::addRow("index added") << "create index by_word on words (word)" << false;
+        QTest::addRow("table altered") << "alter table words add column note text" << false;
+        QTest::addRow("trigger dropped") << "drop trigger word_pack_words_DELETE" << false;
+        QTest::addRow("trigger rewritten")
+            << "drop trigger word_pack_words_INSERT; create trigger word_pack_words_INSERT after "
+               "insert on words begin select 1; end"
+            << false;
+        QTest::addRow("count disagrees") << "update word_pack set rows = rows - 1" << false;
+        QTest::addRow("ends cut short")
+            << "update word_pack set ends = substr(ends, 1, length(ends) - 4)" << false;
+        QTest::addRow("offset past the end")
+            << "update word_pack set words = substr(words, 1, 5)" << false;
+        QTest::addRow("unknown level")
+            << "update word_pack set levels = x'09' || substr(levels, 2)" << false;
+        QTest::addRow("other version") << "update word_pack set version = 2" << false;
+        QTest::addRow("two copies") << "insert into word_pack select * from word_pack" << false;
+        QTest::addRow("no copy") << "drop table word_pack" << false;
+    }
+
+    void wordPackIsTrustedOnlyWhileWholeAndCurrent() {
+        QFETCH(QString, edit);
+        QFETCH(bool, trusted);
+        const QString path = m_dir.filePath("packed.mdb");
+        writeWordDb(path, {"alder", "", "café", "by"});
+        execOnWordDb(path, "insert into words values (null), (x'00ff')");
+        addWordInfo(path, {{"café", 2, "noun,verb", "a coffee house"}});
+        addWordPack(path);
+        if (!edit.isEmpty()) execOnWordDb(path, edit);
+        const auto pack = word_pack::read(path);
+        QCOMPARE(bool(pack), trusted);
+        if (!pack) return;
+        // Text rows only, in the rows' order, with their information beside them.
+        QCOMPARE(pack->count(), 3u);
+        QCOMPARE(pack->word(1), QByteArrayView("café"));
+        QCOMPARE(pack->word(2), QByteArrayView("by"));
+        QCOMPARE(pack->level(1), 2);
+        QCOMPARE(pack->parts(1), word_info::Noun | word_info::Verb);
+        QCOMPARE(pack->level(0), 0);
     }
 };
 

@@ -1,0 +1,159 @@
+#include "generation/WordPack.h"
+
+#include "generation/WordInfo.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+// An open read-only connection that closes itself, and a statement that finalizes itself.
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close(db); }
+};
+struct Statement {
+    sqlite3_stmt* statement = nullptr;
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) statement = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+    bool row() { return statement && sqlite3_step(statement) == SQLITE_ROW; }
+    QByteArrayView blob(int column) const {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return QByteArrayView(data, sqlite3_column_bytes(statement, column));
+    }
+    QByteArray text(int column) const {
+        // The text first: asking for it may change how many bytes it has.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QByteArray(text, sqlite3_column_bytes(statement, column));
+    }
+};
+
+// Every trigger the copy relies on is there, on its table, as it was written.
+bool triggersHold(sqlite3* db, bool withWordInfo) {
+    Statement schema(db, "select name, tbl_name, sql from sqlite_master where type = 'trigger'");
+    std::map<QByteArray, std::pair<QByteArray, QByteArray>> triggers;
+    while (schema.row()) triggers[schema.text(0)] = {schema.text(1), schema.text(2)};
+    for (const word_pack::Trigger& wanted : word_pack::triggers(withWordInfo)) {
+        const auto found = triggers.find(wanted.name);
+        if (found == triggers.end() || found->second.first != wanted.table ||
+            found->second.second != wanted.sql)
+            return false;
+    }
+    return true;
+}
+
+// A blob read straight into memory of our own: SQLite reads its pages from the file into it
+// without filling its page cache first.
+bool readBlob(sqlite3* db, const char* column, sqlite3_int64 rowid, QByteArray& into) {
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db, "main", "word_pack", column, rowid, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    into.resize(sqlite3_blob_bytes(blob));
+    const bool read =
+        sqlite3_blob_read(blob, into.data(), static_cast<int>(into.size()), 0) == SQLITE_OK;
+    sqlite3_blob_close(blob);
+    return read;
+}
+
+}  // namespace
+
+std::optional<WordPack> WordPack::fromBlobs(QByteArray words, QByteArray ends, QByteArray levels,
+                                            QByteArray parts, bool withInfo) {
+    WordPack pack;
+    pack.m_withInfo = withInfo;
+    pack.m_words = std::move(words);
+    pack.m_ends = std::move(ends);
+    pack.m_levels = std::move(levels);
+    pack.m_parts = std::move(parts);
+    if (!pack.holdsTogether()) return std::nullopt;
+    return pack;
+}
+
+bool WordPack::holdsTogether() const {
+    const qsizetype n = m_levels.size();
+    if (m_ends.size() != 4 * n || m_parts.size() != 2 * n || m_words.size() > qsizetype{UINT32_MAX})
+        return false;
+    std::uint32_t previous = 0;
+    for (std::uint32_t i = 0; i < count(); ++i) {
+        // Every word has at least one byte and lies inside the words; nothing names a level or
+        // a part of speech that does not exist.
+        const std::uint32_t next = end(i);
+        if (next <= previous || next > m_words.size() || level(i) > word_info::kHighestLevel ||
+            parts(i) >= 1u << word_info::partNames().size())
+            return false;
+        previous = next;
+    }
+    return previous == m_words.size();
+}
+
+namespace word_pack {
+
+const std::vector<Trigger>& triggers(bool withWordInfo) {
+#define TAMBREL_PACK_TRIGGER(table, change)                                            \
+    Trigger {                                                                          \
+        "word_pack_" table "_" change, table,                                          \
+            "CREATE TRIGGER word_pack_" table "_" change " AFTER " change " ON " table \
+            " BEGIN DELETE FROM word_pack; END"                                        \
+    }
+    static const std::vector<Trigger> all{
+        TAMBREL_PACK_TRIGGER("words", "INSERT"),     TAMBREL_PACK_TRIGGER("words", "UPDATE"),
+        TAMBREL_PACK_TRIGGER("words", "DELETE"),     TAMBREL_PACK_TRIGGER("word_info", "INSERT"),
+        TAMBREL_PACK_TRIGGER("word_info", "UPDATE"), TAMBREL_PACK_TRIGGER("word_info", "DELETE"),
+    };
+#undef TAMBREL_PACK_TRIGGER
+    static const std::vector<Trigger> wordsOnly(all.begin(), all.begin() + 3);
+    return withWordInfo ? all : wordsOnly;
+}
+
+QByteArray schemaOf(sqlite3* db) {
+    Statement schema(db,
+                     "select type, name, tbl_name, sql from sqlite_master where name <> "
+                     "'word_pack' order by type, name");
+    QByteArray all;
+    while (schema.row()) {
+        for (int column = 0; column < 4; ++column) all += schema.text(column) + '\x1f';
+        all += '\n';
+    }
+    return all;
+}
+
+std::optional<WordPack> read(const QString& path) {
+    // Only an ordinary file: a pipe in its place would keep the reader waiting.
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    Connection connection;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection.db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    Statement stored(connection.db, "select version, rows, schema, info, rowid from word_pack");
+    if (!stored.row() || sqlite3_column_int64(stored.statement, 0) != kVersion) return std::nullopt;
+    const bool withInfo = sqlite3_column_int64(stored.statement, 3) != 0;
+    // Nothing has changed the words, their information or the schema since the copy was made.
+    Statement rows(connection.db, "select count(*) from words");
+    if (!triggersHold(connection.db, withInfo) || schemaOf(connection.db) != stored.text(2) ||
+        !rows.row() ||
+        sqlite3_column_int64(rows.statement, 0) != sqlite3_column_int64(stored.statement, 1))
+        return std::nullopt;
+    const sqlite3_int64 rowid = sqlite3_column_int64(stored.statement, 4);
+    QByteArray blobs[4];
+    const char* columns[] = {"words", "ends", "levels", "parts"};
+    for (int i = 0; i < 4; ++i) {
+        if (!readBlob(connection.db, columns[i], rowid, blobs[i])) return std::nullopt;
+    }
+    auto pack = WordPack::fromBlobs(std::move(blobs[0]), std::move(blobs[1]), std::move(blobs[2]),
+                                    std::move(blobs[3]), withInfo);
+    // Exactly one copy.
+    if (stored.row()) return std::nullopt;
+    return pack;
+}
+
+}  // namespace word_pack

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// Adds the packed copy of the word list (see generation/WordPack.h) and the triggers that keep
+// it honest to the finished word database at `path`. The words are read exactly as the command
+// line's walk of the rows reads them, so the copy can only ever give the same words. False, with
+// the reason in `error`, on failure.
+bool writeWordPack(const QString& path, std::string& error);
