@@ -16,6 +16,8 @@
 
 #include <limits>
 #include <optional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -80,6 +82,7 @@ EncodedWords loadWords(const CliOptions& options) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     std::vector<QChar> buffer;
     QByteArray entry;
+    std::unordered_set<std::string> written;
     EncodedWords words;
     const auto keep = [&](const WordRow& row) {
         if (lengths) {
@@ -98,16 +101,22 @@ EncodedWords loadWords(const CliOptions& options) {
                 if (test(word) == word_filter::Verdict::Fails) return;
             if (pattern && !pattern->matches(word)) return;
         }
-        const QByteArrayView word = row.word;
-        if (!options.upper && !options.define) {
+        QByteArrayView word = row.word;
+        if (options.upper) {
+            entry = properCase(QString::fromUtf8(word)).toUtf8();
+            word = entry;
+        }
+        // No word twice means no two equal words as they are written: "Polish" and "polish"
+        // are one word with -u, and a row the file holds twice is one word.
+        if (options.unique && !written.emplace(word.data(), std::size_t(word.size())).second)
+            return;
+        if (!options.define) {
             words.append(word);
             return;
         }
-        entry = options.upper ? properCase(QString::fromUtf8(word)).toUtf8() : word.toByteArray();
-        if (options.define) {
-            appendField(entry, row.parts);
-            appendField(entry, row.definitions);
-        }
+        if (!options.upper) entry = word.toByteArray();
+        appendField(entry, row.parts);
+        appendField(entry, row.definitions);
         words.append(entry);
     };
     const auto noInformation = [&shown] {
@@ -119,7 +128,8 @@ EncodedWords loadWords(const CliOptions& options) {
     // below would, in a few reads; definitions are not in it.
     if (const auto pack = options.define ? std::nullopt : word_pack::read(path)) {
         if (withInfo && !pack->withInfo()) throw noInformation();
-        const bool everyWord = tests.empty() && !pattern && !lengths && !withInfo && !options.upper;
+        const bool everyWord =
+            tests.empty() && !pattern && !lengths && !withInfo && !options.upper && !options.unique;
         if (everyWord) return EncodedWords(*pack);
         WordRow row;
         for (std::uint32_t i = 0; i < pack->count(); ++i) {

@@ -63,8 +63,16 @@ QByteArrayView textOf(sqlite3_value* value) {
 }
 
 // Only text that reads as text and holds a letter is a word; a user's own file may hold blobs,
-// empty texts, broken UTF-8 or numbers (stored as such, or as text by a text column) as well.
-// Any character outside ASCII counts as a letter here. An empty view: no word.
+// empty texts, broken UTF-8, numbers (stored as such, or as text by a text column) or symbols
+// ("€", "½") as well. An empty view: no word.
+// A letter by its Unicode category, in text that is valid UTF-8 throughout.
+bool hasLetter(QByteArrayView utf8) {
+    if (!utf8.isValidUtf8()) return false;
+    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
+    return std::any_of(characters.begin(), characters.end(),
+                       [](uint c) { return QChar::isLetter(char32_t(c)); });
+}
+
 QByteArrayView wordIn(sqlite3_value* value) {
     if (sqlite3_value_type(value) != SQLITE_TEXT) return {};
     const QByteArrayView text = textOf(value);
@@ -86,7 +94,7 @@ QByteArrayView wordIn(sqlite3_value* value) {
     } else {
         for (qsizetype i = 0; i < n; ++i) high |= static_cast<unsigned char>(bytes[i]);
     }
-    if (high & 0x8080808080808080u) return text.isValidUtf8() ? text : QByteArrayView();
+    if (high & 0x8080808080808080u) return hasLetter(text) ? text : QByteArrayView();
     const auto letter = [](char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; };
     return std::any_of(text.begin(), text.end(), letter) ? text : QByteArrayView();
 }
