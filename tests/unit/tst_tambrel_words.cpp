@@ -220,6 +220,7 @@ private Q_SLOTS:
                  QSet<QString>(kWords.begin(), kWords.end()));
         QVERIFY(run({"-n", "40"}).out != run({"-n", "40"}).out);
 
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: the stand-in random source is preloaded");
         QProcess shimmed;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LD_PRELOAD", GETRANDOM_SHIM);
@@ -501,6 +502,7 @@ private Q_SLOTS:
     void refusals() { checkFailure(m_words); }
 
     void fullDiskAndClosedPipe() {
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: /dev/full, and head at the end of a pipe");
         QProcess full;
         full.setStandardOutputFile("/dev/full");
         const Run r = run({"-n", "10"}, {}, &full);
