@@ -39,6 +39,7 @@ class TestSpreadsheetWindows : public QObject {
         t.window->results->setChecked(0, true);
         t.window->results->setChecked(2, true);
         t.click(t.window->PushButton5);
+        if (!QFile::exists(log)) return {};  // no call reached a server
         return QString::fromUtf8(contents(log)).split(u'\n', Qt::SkipEmptyParts);
     }
     static QString report(const QString& description, int line) {
@@ -84,26 +85,27 @@ private Q_SLOTS:
         QVERIFY(t.window->PushButton4->isEnabled());
     }
 
-    // A call the server refuses is reported with its own words at the step that made it, and
-    // the export goes on; "Clear Results" is on again at the end.
-    void refusedCallsAreReportedAndTheExportGoesOn_data() {
+    // A call the server refuses is reported once, in the server's own words, at the step
+    // that made it; nothing more is asked of that server, and "Clear Results" is on again.
+    void aRefusedCallIsReportedOnce_data() {
         QTest::addColumn<QString>("failing");
-        QTest::addColumn<QStringList>("reports");
-        const QString value = QStringLiteral("The stand-in refuses Value.");
-        const QString sheet = QStringLiteral("The stand-in refuses ActiveSheet.");
-        QTest::newRow("cell value")
-            << "Value" << QStringList{report(value, 150), report(value, 150)};
-        QTest::newRow("sheet") << "ActiveSheet"
-                               << QStringList{report(sheet, 124), report(sheet, 150),
-                                              report(sheet, 150), report(sheet, 164)};
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("lastCall");
+        QTest::newRow("workbook") << "Workbooks" << 112 << "get Workbooks()";
+        QTest::newRow("shown") << "Visible" << 114 << "put Visible() = BOOL:true";
+        QTest::newRow("sheet") << "ActiveSheet" << 124 << "get ActiveSheet()";
+        QTest::newRow("cell value") << "Value" << 150 << "put Value() = BSTR:apple";
+        QTest::newRow("fit") << "AutoFit" << 164 << "call AutoFit()";
     }
-    void refusedCallsAreReportedAndTheExportGoesOn() {
+    void aRefusedCallIsReportedOnce() {
         QFETCH(QString, failing);
-        QFETCH(QStringList, reports);
+        QFETCH(int, line);
+        QFETCH(QString, lastCall);
         TestWindow t;
         const QStringList calls = exportThreeRows(t, failing);
-        QCOMPARE(t.prompts.messageTexts(), reports);
-        QCOMPARE(calls.last(), QStringLiteral("put Saved() = BOOL:false"));
+        QCOMPARE(t.prompts.messageTexts(),
+                 QStringList{report("The stand-in refuses " + failing + ".", line)});
+        QCOMPARE(calls.last(), lastCall);
         QVERIFY(t.window->PushButton4->isEnabled());
         QCOMPARE(t.rows(), QStringList({"apple", "Bear", "=cat"}));
     }
