@@ -50,6 +50,8 @@ private Q_SLOTS:
         // location named for this test.
         const SettingsLocation location = settings_location::user();
         const QString named = qEnvironmentVariable("TAMBREL_SETTINGS");
+        // The platform's own store: an INI file on POSIX systems, the registry on Windows.
+        QCOMPARE(location.format, TAMBREL_POSIX ? QSettings::IniFormat : QSettings::NativeFormat);
         if (location.format == QSettings::IniFormat && named.isEmpty())
             QCOMPARE(location.path, expectedFile());
         else

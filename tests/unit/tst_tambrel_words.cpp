@@ -229,6 +229,38 @@ private Q_SLOTS:
         QCOMPARE(run({"-n", "3"}, {}, &shimmed).out, QByteArray("Éclair\nÉclair\nÉclair\n"));
         QCOMPARE(run({"-n", "6", "--seed", "42"}, {}, &shimmed).out,
                  QByteArray("a\nbird\nbird\nidea\napple\nbird\n"));
+        // A source that answers a byte at a time is read to the end of each block; one that
+        // fails is reported, not retried for ever.
+        env.insert("GETRANDOM_SHIM_MODE", "short");
+        shimmed.setProcessEnvironment(env);
+        QCOMPARE(run({"-n", "3"}, {}, &shimmed).out, QByteArray("Éclair\nÉclair\nÉclair\n"));
+        env.insert("GETRANDOM_SHIM_MODE", "fail");
+        shimmed.setProcessEnvironment(env);
+        const Run failed = run({"-n", "3"}, {}, &shimmed);
+        QCOMPARE(failed.err,
+                 QString("tambrel-words: the system's random source: Input/output error\n"));
+        QCOMPARE(failed.status, 1);
+        QCOMPARE(failed.out, QByteArray());
+    }
+
+    // A link is followed: the file it points to is replaced and the link stays. A link to a
+    // device is written in place, and nothing goes to standard output.
+    void outputThroughLinks() {
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: symbolic links and /dev/null");
+        const QStringList seeded = {"-n", "6", "--seed", "42"};
+        const QString target = m_dir.filePath("target.txt"), link = m_dir.filePath("link.txt");
+        QVERIFY(writeBytes(target, QByteArray(200, 'x')));
+        QVERIFY(QFile::link(target, link));
+        QCOMPARE(run(QStringList(seeded) << "-o" << link).out, QByteArray());
+        QCOMPARE(contents(target), QByteArray("a\nbird\nbird\nidea\napple\nbird\n"));
+        QVERIFY(QFileInfo(link).isSymLink());
+
+        const QString toNull = m_dir.filePath("null");
+        QVERIFY(QFile::link("/dev/null", toNull));
+        const Run r = run(QStringList(seeded) << "-o" << toNull);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY(QFileInfo(toNull).isSymLink());
     }
 
     // The window's meanings: the same cases give the same verdicts as its WordFilter.

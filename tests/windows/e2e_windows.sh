@@ -191,6 +191,9 @@ check_copy() {
         cmp "$tmp/linux.txt" "$tmp/out.txt" >&2 || fail "$name: tambrel-words.exe -o differs"
     done
     grep -q $'\r' "$tmp/linux.txt" && fail "CR in the output without --crlf"
+    # A device is written in place: nothing is made beside it.
+    (cd "$dir" && wine ./tambrel-words.exe -n 5 -o NUL) || fail "$name: tambrel-words.exe -o NUL failed"
+    [ -z "$(find "$dir" -maxdepth 1 -iname '*nul*')" ] || fail "$name: -o NUL left $(ls "$dir")"
     pass "$name: tambrel-words.exe writes the Linux build's bytes, to a pipe and with -o"
 }
 
