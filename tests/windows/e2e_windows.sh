@@ -4,7 +4,8 @@
 # OUT is build/windows (the zip, the installer, the Wine prefix); run in an X server of its own
 # (xvfb-run) with the environment of wine-env.sh. For each copy: the window starts, a run fills
 # the list, the text file is saved with CR LF through the real save dialog, the clipboard holds
-# the ticked words, the inputs are in the registry and come back after a restart, and
+# the ticked words, the spreadsheet export reaches a stand-in automation server, the inputs are
+# in the registry and come back after a restart, and
 # tambrel-words.exe gives the Linux build's bytes for a seed. Then the silent uninstall removes
 # the program and leaves the settings.
 set -euo pipefail
@@ -168,6 +169,21 @@ check_copy() {
         fail "$name: the clipboard holds '$(xclip -o -selection clipboard | od -c)', expected the first two rows"
     pass "$name: the clipboard holds the ticked words"
 
+    # The spreadsheet export, through COM, to the stand-in server registered as
+    # "Excel.Application": the title and the two ticked rows, the columns fitted, left unsaved.
+    rm -f "$tmp/automation.txt"
+    click_control "$MAIN" PushButton5
+    wait_for 20 eval 'grep -q "^put Saved" "$tmp/automation.txt" 2>/dev/null' ||
+        fail "$name: the export did not reach the stand-in: $(cat "$tmp/automation.txt" 2>&1)"
+    local sheet
+    sheet=$(sed -n 's/^put \(\[default\]\|Value\)() = BSTR://p' "$tmp/automation.txt" | tr -d '\r')
+    [ "$sheet" = "$(printf 'Generated Words\n%s' "$(head -n 2 "$tmp/$name-1.txt" | tr -d '\r')")" ] ||
+        fail "$name: the sheet got '$sheet'"
+    [ "$(head -n 1 "$tmp/automation.txt")" = "create Excel.Application" ] &&
+        grep -qx 'call AutoFit()' "$tmp/automation.txt" ||
+        fail "$name: the export's calls: $(cat "$tmp/automation.txt")"
+    pass "$name: the spreadsheet export drives Excel.Application through COM"
+
     stop
     start "$dir"
     run_and_save "$MAIN" "$tmp/$name-2.txt"
@@ -196,6 +212,13 @@ check_copy() {
     [ -z "$(find "$dir" -maxdepth 1 -iname '*nul*')" ] || fail "$name: -o NUL left $(ls "$dir")"
     pass "$name: tambrel-words.exe writes the Linux build's bytes, to a pipe and with -o"
 }
+
+# The stand-in spreadsheet application of the suites, registered for these runs alone.
+standin=$(winepath -w "$out/cross/tests/automation_standin.dll")
+wine regsvr32 /s "$standin" || fail "the stand-in automation server did not register"
+trap '[ -z "$APP_PID" ] || kill "$APP_PID" 2>/dev/null; wine regsvr32 /s /u "$standin"; rm -rf "$tmp"' EXIT
+TAMBREL_AUTOMATION_LOG=$(winepath -w "$tmp/automation.txt")
+export TAMBREL_AUTOMATION_LOG
 
 sqlite3 "$out/host/app/dbWords.mdb" "SELECT word FROM words" | sed 's/^./\U&/' >"$tmp/words.txt"
 sqlite3 "$out/host/app/dbWords.mdb" "SELECT word FROM words" >>"$tmp/words.txt"
