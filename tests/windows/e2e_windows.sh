@@ -11,6 +11,7 @@ set -euo pipefail
 out=$1 version=$2 linux_words=$3
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
+E2E_TMP=$tmp
 APP_PID=""
 trap '[ -z "$APP_PID" ] || kill "$APP_PID" 2>/dev/null; rm -rf "$tmp"' EXIT
 KEY='HKCU\Software\Quorvane\Tambrel'
