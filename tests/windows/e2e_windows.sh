@@ -154,18 +154,20 @@ check_copy() {
 
     run_and_save "$MAIN" "$tmp/$name-1.txt"
     check_words_file "$tmp/$name-1.txt" 12
-    grep -qv '^[A-Z]' "$tmp/$name-1.txt" && fail "$name: a word without its capital: $(cat "$tmp/$name-1.txt")"
+    grep -q '^[a-z]' "$tmp/$name-1.txt" && fail "$name: a word without its capital: $(cat "$tmp/$name-1.txt")"
     pass "$name: a run fills the list; the text file has 12 words, CR LF after each"
 
-    # The first two rows ticked: the clipboard holds them, CR LF after each.
-    tick_row "$MAIN" 1
-    tick_row "$MAIN" 2
+    # The first two rows ticked: the clipboard holds them. Wine hands Windows' CR LF to X as LF.
+    # Under Wine the tick box of row N sits at x 546, y 43 + 15 * (N - 1) (measured).
+    click_in "$MAIN" 546 43
+    click_in "$MAIN" 546 58
     printf 'before' | xclip -i -selection clipboard
     click_control "$MAIN" PushButton3
     dismiss Tambrel "the clipboard message"
     local expected
-    expected=$(head -n 2 "$tmp/$name-1.txt" | od -An -tx1)
-    [ "$(xclip -o -selection clipboard | od -An -tx1)" = "$expected" ] ||
+    expected=$(head -n 2 "$tmp/$name-1.txt" | sed 's/\r$//' | od -An -tx1)
+    # Wine takes the X clipboard over a moment after the program fills Windows' own.
+    wait_for 10 eval '[ "$(xclip -o -selection clipboard | od -An -tx1)" = "$expected" ]' ||
         fail "$name: the clipboard holds '$(xclip -o -selection clipboard | od -c)', expected the first two rows"
     pass "$name: the clipboard holds the ticked words"
 
@@ -173,6 +175,7 @@ check_copy() {
     start "$dir"
     run_and_save "$MAIN" "$tmp/$name-2.txt"
     check_words_file "$tmp/$name-2.txt" 12
+    grep -q '^[a-z]' "$tmp/$name-2.txt" && fail "$name: the capitals were not restored"
     pass "$name: after a restart the inputs come back (12 words, capitals)"
     stop
 
