@@ -161,7 +161,8 @@ check_copy() {
     # Under Wine the tick box of row N sits at x 546, y 43 + 15 * (N - 1) (measured).
     click_in "$MAIN" 546 43
     click_in "$MAIN" 546 58
-    printf 'before' | xclip -i -selection clipboard
+    # Nothing is put on the X clipboard first: an owner of X's making outranks Wine's later
+    # claim, and the words of this run are new anyway.
     click_control "$MAIN" PushButton3
     dismiss Tambrel "the clipboard message"
     local expected
@@ -206,6 +207,15 @@ sqlite3 "$out/host/app/dbWords.mdb" "SELECT word FROM words" >>"$tmp/words.txt"
 
 # The portable folder, where it is unpacked.
 unzip -q "$out/Tambrel-$version-win64.zip" -d "$tmp/portable"
+
+# What Explorer and the installed-programs list show: the product and its version.
+resource() { strings -el -n 3 "$1" | grep -A1 -x "$2" | tail -n 1; }
+for binary in "$tmp/portable/Tambrel-$version-win64/Tambrel.exe" \
+    "$tmp/portable/Tambrel-$version-win64/tambrel-words.exe" "$out/Tambrel-$version-setup.exe"; do
+    [ "$(resource "$binary" ProductName)" = Tambrel ] || fail "$binary: no product name"
+    [ "$(resource "$binary" ProductVersion)" = "$version" ] || fail "$binary: no version $version"
+done
+pass "both programs and the installer carry the product name and version $version"
 check_copy "$tmp/portable/Tambrel-$version-win64" portable
 
 # The installer, silent, for this user alone.
