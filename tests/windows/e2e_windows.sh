@@ -12,6 +12,8 @@ out=$1 version=$2 linux_words=$3
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 E2E_TMP=$tmp
+# The copies must find every DLL in their own folder, as on a machine without the build's.
+unset WINEPATH
 APP_PID=""
 trap '[ -z "$APP_PID" ] || kill "$APP_PID" 2>/dev/null; rm -rf "$tmp"' EXIT
 KEY='HKCU\Software\Quorvane\Tambrel'
