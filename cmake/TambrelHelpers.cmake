@@ -17,7 +17,10 @@ function(tambrel_add_test source label)
         # that starts with QT_ to a Windows program; WINEQT_... arrives as QT_..., and QtTest's
         # log goes to standard error only when asked, as the program has no console.
         list(APPEND env "TAMBREL_SETTINGS=HKEY_CURRENT_USER\\Software\\Quorvane Tests\\${name}"
-             "WINEQT_QPA_PLATFORM=offscreen" "WINEQT_FORCE_STDERR_LOGGING=1")
+             "WINEQT_QPA_PLATFORM=offscreen" "WINEQT_FORCE_STDERR_LOGGING=1"
+             # The offscreen platform reads fonts from one folder on Windows: the same
+             # Liberation fonts that stand in for Arial on Linux.
+             "WINEQT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation2")
     else()
         target_compile_definitions(${name} PRIVATE TAMBREL_POSIX=true)
     endif()

@@ -19,5 +19,8 @@ QFileDevice::Permissions newFilePermissions();
 // NUL, CON): they are written in place, after what they hold, since replacing or emptying them
 // would lose what the shell already wrote there.
 bool writtenInPlace(const QFileInfo& target);
+// Puts the closed file `from` in the place of `to` in one step, replacing it: the system's
+// reason when that fails, "" otherwise.
+QString replace(const QString& from, const QString& to);
 
 }  // namespace descriptors

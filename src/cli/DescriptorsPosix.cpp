@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 namespace descriptors {
 
@@ -38,6 +40,13 @@ bool writtenInPlace(const QFileInfo& target) {
     const auto open = [](const QString& path) { return path.startsWith(QStringLiteral("/proc/")); };
     return !target.isFile() || open(target.absoluteFilePath()) ||
            (target.isSymLink() && open(target.symLinkTarget()));
+}
+
+QString replace(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
+    return error ? QString::fromStdString(error.message()) : QString();
 }
 
 }  // namespace descriptors

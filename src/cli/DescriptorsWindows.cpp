@@ -1,5 +1,7 @@
 #include "cli/Descriptors.h"
 
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 
@@ -38,6 +40,14 @@ bool writtenInPlace(const QFileInfo& target) {
         devices.contains(target.fileName(), Qt::CaseInsensitive))
         return true;
     return target.exists() && !target.isFile();
+}
+
+QString replace(const QString& from, const QString& to) {
+    // The C runtime's rename refuses to replace a file; MoveFileEx replaces it in one step.
+    if (MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
+                    reinterpret_cast<const wchar_t*>(to.utf16()), MOVEFILE_REPLACE_EXISTING))
+        return {};
+    return qt_error_string(static_cast<int>(GetLastError()));
 }
 
 }  // namespace descriptors

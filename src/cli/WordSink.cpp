@@ -8,8 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 WordSink::WordSink(const QString& path) : m_path(path) {
     if (path.isEmpty()) return;
@@ -59,13 +57,16 @@ bool WordSink::write(QByteArrayView bytes) {
 void WordSink::finish() {
     if (!m_replacement) return;
     if (!m_replacement->flush()) fail(m_replacement->errorString());
-    // Closed first: Windows renames no file that is still open.
-    m_replacement->close();
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(m_replacement->fileName().toStdU16String()),
-                            std::filesystem::path(m_target.toStdU16String()), error);
-    if (error) fail(QString::fromStdString(error.message()));
+    // Closed for good first: a temporary file's close() keeps it open, and Windows renames no
+    // open file.
+    const QString written = m_replacement->fileName();
     m_replacement->setAutoRemove(false);
+    m_replacement.reset();
+    const QString reason = descriptors::replace(written, m_target);
+    if (!reason.isEmpty()) {
+        QFile::remove(written);
+        fail(reason);
+    }
 }
 
 void WordSink::fail(const QString& reason) const {

@@ -173,6 +173,7 @@ private Q_SLOTS:
     }
 
     void unreadableFileIsReportedWithItsReason() {
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: no file mode on Windows refuses reading");
         TestWindow t;
         const QString path = t.databasePath();
         // Only the file is closed to others; its folder stays open to them.

@@ -184,8 +184,10 @@ private Q_SLOTS:
             QCOMPARE(t.prompts.messages.size(), 1);
             const auto& report = t.prompts.messages.first();
             QCOMPARE(report.title, error_report::kTitle);
-            QCOMPARE(report.text, error_report::text("No such file or directory",
-                                                     TextExportCommand::kLocation, 130));
+            // The system's own words.
+            const QString noFolder =
+                TAMBREL_POSIX ? QString("No such file or directory") : QString("Path not found.");
+            QCOMPARE(report.text, error_report::text(noFolder, TextExportCommand::kLocation, 130));
             QVERIFY(busyWhileReported);
             QCOMPARE(w.mousePointer(), MainWindow::kPointerDefault);
             QVERIFY(w.PushButton4->isEnabled());

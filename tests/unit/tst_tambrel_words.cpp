@@ -60,7 +60,8 @@ class TestTambrelWords : public QObject {
         QFETCH(int, status);
         QFETCH(QString, message);
         const Run r = run(arguments, database);
-        QCOMPARE(r.err, "tambrel-words: " + message + "\n");
+        // Paths are named as the system writes them.
+        QCOMPARE(QDir::fromNativeSeparators(r.err), "tambrel-words: " + message + "\n");
         QCOMPARE(r.status, status);
         QCOMPARE(r.out, QByteArray());
     }
@@ -386,7 +387,7 @@ private Q_SLOTS:
         addWordPack(packed);
         execOnWordDb(packed, "update word_pack set words = upper(words)");
         QCOMPARE(run({"-n", "2"}, packed).out, QByteArray("TEA\nTEA\n"));
-        QCOMPARE(QProcess::execute("sqlite3", {packed, "insert into words values ('zebra')"}), 0);
+        execOnWordDb(packed, "insert into words values ('zebra')");
         QCOMPARE(run({"-n", "2", "--seed", "1"}, packed).out, QByteArray("zebra\ntea\n"));
     }
 
@@ -486,8 +487,11 @@ private Q_SLOTS:
                                   << "no word matches the chosen options";
         QTest::newRow("unique") << QStringList{"-n", "15", "--unique"} << 1
                                 << "--unique: 15 words asked for, only 14 pass the chosen options";
+        // The system's own words.
+        const QString noFolder =
+            TAMBREL_POSIX ? QString("No such file or directory") : QString("Path not found.");
         QTest::newRow("folder") << QStringList{"-o", "/nonexistent/out.txt"} << 1
-                                << "/nonexistent/out.txt: No such file or directory";
+                                << "/nonexistent/out.txt: " + noFolder;
     }
     void errors() { checkFailure(m_words); }
 
@@ -555,6 +559,7 @@ private Q_SLOTS:
     void helpVersionAndLibraries() {
         QVERIFY(run({"--help"}).out.contains("--nth <N|last>"));
         QVERIFY(run({"--version"}).out.startsWith("tambrel-words "));
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: the libraries an ELF program needs");
         QProcess readelf;
         readelf.start("readelf", {"-d", TAMBREL_WORDS_PROGRAM});
         QVERIFY(readelf.waitForFinished());

@@ -12,6 +12,9 @@ set -euo pipefail
 out=$1 version=$2 linux_words=$3
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
+E2E_TMP=$tmp
+# The copies must find every DLL in their own folder, as on a machine without the build's.
+unset WINEPATH
 APP_PID=""
 trap '[ -z "$APP_PID" ] || kill "$APP_PID" 2>/dev/null; rm -rf "$tmp"' EXIT
 KEY='HKCU\Software\Quorvane\Tambrel'
@@ -154,18 +157,21 @@ check_copy() {
 
     run_and_save "$MAIN" "$tmp/$name-1.txt"
     check_words_file "$tmp/$name-1.txt" 12
-    grep -qv '^[A-Z]' "$tmp/$name-1.txt" && fail "$name: a word without its capital: $(cat "$tmp/$name-1.txt")"
+    grep -q '^[a-z]' "$tmp/$name-1.txt" && fail "$name: a word without its capital: $(cat "$tmp/$name-1.txt")"
     pass "$name: a run fills the list; the text file has 12 words, CR LF after each"
 
-    # The first two rows ticked: the clipboard holds them, CR LF after each.
-    tick_row "$MAIN" 1
-    tick_row "$MAIN" 2
-    printf 'before' | xclip -i -selection clipboard
+    # The first two rows ticked: the clipboard holds them. Wine hands Windows' CR LF to X as LF.
+    # Under Wine the tick box of row N sits at x 546, y 43 + 15 * (N - 1) (measured).
+    click_in "$MAIN" 546 43
+    click_in "$MAIN" 546 58
+    # Nothing is put on the X clipboard first: an owner of X's making outranks Wine's later
+    # claim, and the words of this run are new anyway.
     click_control "$MAIN" PushButton3
     dismiss Tambrel "the clipboard message"
     local expected
-    expected=$(head -n 2 "$tmp/$name-1.txt" | od -An -tx1)
-    [ "$(xclip -o -selection clipboard | od -An -tx1)" = "$expected" ] ||
+    expected=$(head -n 2 "$tmp/$name-1.txt" | sed 's/\r$//' | od -An -tx1)
+    # Wine takes the X clipboard over a moment after the program fills Windows' own.
+    wait_for 10 eval '[ "$(xclip -o -selection clipboard | od -An -tx1)" = "$expected" ]' ||
         fail "$name: the clipboard holds '$(xclip -o -selection clipboard | od -c)', expected the first two rows"
     pass "$name: the clipboard holds the ticked words"
 
@@ -188,6 +194,7 @@ check_copy() {
     start "$dir"
     run_and_save "$MAIN" "$tmp/$name-2.txt"
     check_words_file "$tmp/$name-2.txt" 12
+    grep -q '^[a-z]' "$tmp/$name-2.txt" && fail "$name: the capitals were not restored"
     pass "$name: after a restart the inputs come back (12 words, capitals)"
     stop
 
@@ -225,6 +232,15 @@ sqlite3 "$out/host/app/dbWords.mdb" "SELECT word FROM words" >>"$tmp/words.txt"
 
 # The portable folder, where it is unpacked.
 unzip -q "$out/Tambrel-$version-win64.zip" -d "$tmp/portable"
+
+# What Explorer and the installed-programs list show: the product and its version.
+resource() { strings -el -n 3 "$1" | grep -A1 -x "$2" | tail -n 1; }
+for binary in "$tmp/portable/Tambrel-$version-win64/Tambrel.exe" \
+    "$tmp/portable/Tambrel-$version-win64/tambrel-words.exe" "$out/Tambrel-$version-setup.exe"; do
+    [ "$(resource "$binary" ProductName)" = Tambrel ] || fail "$binary: no product name"
+    [ "$(resource "$binary" ProductVersion)" = "$version" ] || fail "$binary: no version $version"
+done
+pass "both programs and the installer carry the product name and version $version"
 check_copy "$tmp/portable/Tambrel-$version-win64" portable
 
 # The installer, silent, for this user alone.
