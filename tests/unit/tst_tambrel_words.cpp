@@ -406,8 +406,18 @@ private Q_SLOTS:
         // An existing longer file is replaced by exactly the new words.
         const QString file = m_dir.filePath("out.txt");
         QVERIFY(writeBytes(file, QByteArray(200, 'x')));
-        QCOMPARE(run(QStringList(seeded) << "-o" << file).out, QByteArray());
+        const Run replaced = run(QStringList(seeded) << "-o" << file);
+        QCOMPARE(replaced.err, QString());
+        QCOMPARE(replaced.status, 0);
+        QCOMPARE(replaced.out, QByteArray());
         QCOMPARE(contents(file), a.out);
+        // A new file is made, and nothing else is left beside it.
+        const QString fresh = m_dir.filePath("fresh/new.txt");
+        QVERIFY(QDir().mkpath(QFileInfo(fresh).path()));
+        QCOMPARE(run(QStringList(seeded) << "-o" << fresh).status, 0);
+        QCOMPARE(contents(fresh), a.out);
+        QCOMPARE(QDir(QFileInfo(fresh).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"new.txt"});
         // A failed run leaves the old file as it was.
         QCOMPARE(run({"--start", "z", "-o", file}).status, 1);
         QCOMPARE(contents(file), a.out);
