@@ -7,15 +7,15 @@ namespace {
 const QString kGroup = QStringLiteral("Tambrel");
 }
 
-QSettingsStore::QSettingsStore()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvane"),
-                 QStringLiteral("Quorvane")) {
-    // The values belong to the user alone: no system-wide file answers for an absent key.
-    m_settings.setFallbacksEnabled(false);
-}
+// A store on an explicit location has no fallbacks: the values belong to the user alone, and no
+// system-wide file or key answers for an absent one.
+QSettingsStore::QSettingsStore() : QSettingsStore(settings_location::user()) {}
 
 QSettingsStore::QSettingsStore(const QString& iniPath)
-    : m_settings(iniPath, QSettings::IniFormat) {}
+    : QSettingsStore(SettingsLocation{iniPath, QSettings::IniFormat}) {}
+
+QSettingsStore::QSettingsStore(const SettingsLocation& location)
+    : m_settings(location.path, location.format) {}
 
 QString QSettingsStore::read(const QString& key, const QString& defaultValue) const {
     // Another running copy may have written since: read what is on disk now.

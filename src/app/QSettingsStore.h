@@ -1,16 +1,17 @@
 #pragma once
 
+#include "app/SettingsLocation.h"
 #include "app/SettingsStore.h"
 
 #include <QSettings>
 
-// The store in the user's configuration location: an INI file of the organisation
-// "Quorvane", group "Tambrel".
+// The store at the platform's per-user location (settings_location::user()), group "Tambrel".
 class QSettingsStore : public SettingsStore {
 public:
     QSettingsStore();
     // A store in an explicit file, for tests and tools.
     explicit QSettingsStore(const QString& iniPath);
+    explicit QSettingsStore(const SettingsLocation& location);
 
     QString read(const QString& key, const QString& defaultValue) const override;
     void write(const QString& key, const QString& value) override;

@@ -1,18 +1,15 @@
 // tambrel-words: the window's words and filters for scripts and pipes.
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
+#include "cli/StandardStreams.h"
 #include "generation/WordDatabase.h"
 
 #include <QCoreApplication>
 
-#include <csignal>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-#ifdef SIGPIPE
-    // A closed pipe shows as EPIPE on the next write, and the run ends quietly with status 0.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
+    prepareStandardStreams();
     // Needed for the program's own folder, where the word database lies.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tambrel-words"));

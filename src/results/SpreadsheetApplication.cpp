@@ -1,7 +1,5 @@
 #include "results/SpreadsheetApplication.h"
 
-#include "results/CalcSpreadsheet.h"
-
 namespace {
 SpreadsheetApplication::Factory& installedFactory() {
     static SpreadsheetApplication::Factory factory;
@@ -11,7 +9,7 @@ SpreadsheetApplication::Factory& installedFactory() {
 
 std::unique_ptr<SpreadsheetApplication> SpreadsheetApplication::create() {
     const Factory& factory = installedFactory();
-    return factory ? factory() : CalcSpreadsheet::create();
+    return factory ? factory() : createOnPlatform();
 }
 
 void SpreadsheetApplication::setFactory(Factory factory) {

@@ -8,7 +8,7 @@
 // The spreadsheet application the export drives: one object per export, holding one new
 // workbook. Every call throws StepFailure with the application's own reason when it fails.
 // A platform puts its own spreadsheet automation behind these calls; on Linux it is
-// LibreOffice Calc (CalcSpreadsheet).
+// LibreOffice Calc (CalcSpreadsheet); the Windows build has none yet.
 class SpreadsheetApplication {
 public:
     using Factory = std::function<std::unique_ptr<SpreadsheetApplication>()>;
@@ -20,6 +20,9 @@ public:
     static std::unique_ptr<SpreadsheetApplication> create();
     // Tests hand in a recording double; an empty factory brings back the real application.
     static void setFactory(Factory factory);
+
+    // The platform's real application: one definition per platform, chosen by the build.
+    static std::unique_ptr<SpreadsheetApplication> createOnPlatform();
 
     // A new workbook; the cell calls below write to its active sheet.
     virtual void addWorkbook() = 0;

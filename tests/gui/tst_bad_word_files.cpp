@@ -2,6 +2,7 @@
 // either works or ends with one report, leaves the window at rest and the file as it was, and
 // the next run on a good file works again.
 #include "AsNobody.h"
+#include "SpecialFiles.h"
 #include "TestFiles.h"
 #include "TestWindow.h"
 #include "TestWordDb.h"
@@ -10,7 +11,6 @@
 #include "shell/ErrorReport.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,7 +150,8 @@ private Q_SLOTS:
                 QVERIFY(QDir().mkdir(path));
                 break;
             case Damage::Pipe:
-                QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+                if (!TAMBREL_POSIX) QSKIP("POSIX by nature: no named pipes in the file system");
+                QVERIFY(makeFifo(path));
                 break;
         }
         if (description.isEmpty())
@@ -172,6 +173,7 @@ private Q_SLOTS:
     }
 
     void unreadableFileIsReportedWithItsReason() {
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: no file mode on Windows refuses reading");
         TestWindow t;
         const QString path = t.databasePath();
         // Only the file is closed to others; its folder stays open to them.

@@ -124,6 +124,7 @@ private Q_SLOTS:
         if (made.endsWith('/')) {
             QVERIFY(QDir(t.folder.path()).mkpath(made));
         } else if (unreadable) {
+            if (!TAMBREL_POSIX) QSKIP("POSIX by nature: no file mode on Windows refuses reading");
             const QString skin = t.folder.filePath(made.chopped(1));
             writeFile(skin, kSkin.toUtf8());
             // Only the skin is closed to others; the folder and the word file stay open.

@@ -192,6 +192,7 @@ private Q_SLOTS:
     }
 
     void aProgramThatStartsAndFailsIsReportedOnce() {
+        if (!TAMBREL_POSIX) QSKIP("LibreOffice Calc's helper is the Linux side of the export");
         // The real application: our helper, beside the program, starts an office that fails.
         SpreadsheetApplication::setFactory({});
         QVERIFY(QFile::copy(qEnvironmentVariable("TAMBREL_APP_DIR") + "/tambrel-calc",

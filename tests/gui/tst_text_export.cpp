@@ -1,8 +1,9 @@
 #include "AsNobody.h"
+#include "SpecialFiles.h"
 #include "TestFiles.h"
 #include "TestWindow.h"
-#include "results/ResultsModel.h"
 #include "app/TextExportCommand.h"
+#include "results/ResultsModel.h"
 #include "shell/ErrorReport.h"
 #include "shell/QtPrompts.h"
 
@@ -12,9 +13,6 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
-
-#include <sys/resource.h>
-#include <csignal>
 
 namespace {
 
@@ -26,27 +24,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// Lowers the largest file this process may write, so writes fail even for root; restores the
-// limit when it goes out of scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -207,8 +184,10 @@ private Q_SLOTS:
             QCOMPARE(t.prompts.messages.size(), 1);
             const auto& report = t.prompts.messages.first();
             QCOMPARE(report.title, error_report::kTitle);
-            QCOMPARE(report.text, error_report::text("No such file or directory",
-                                                     TextExportCommand::kLocation, 130));
+            // The system's own words.
+            const QString noFolder =
+                TAMBREL_POSIX ? QString("No such file or directory") : QString("Path not found.");
+            QCOMPARE(report.text, error_report::text(noFolder, TextExportCommand::kLocation, 130));
             QVERIFY(busyWhileReported);
             QCOMPARE(w.mousePointer(), MainWindow::kPointerDefault);
             QVERIFY(w.PushButton4->isEnabled());
@@ -217,6 +196,7 @@ private Q_SLOTS:
     }
 
     void failedWriteKeepsTheOldFile() {
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: no file size limit to make a write fail");
         TestWindow t;
         MainWindow& w = *t.window;
         const QString path = t.folder.filePath("old.txt");

@@ -1,35 +1,13 @@
 #pragma once
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
-// Runs the code in its scope with the file permissions of the user "nobody", so that file modes
-// bind even when the tests run as root. A test not run as root needs no switch: the modes
-// already bind the owner of the files.
+// Runs the code in its scope with the file rights of an unprivileged user, so that file modes
+// bind even when the tests run as root: on POSIX the user "nobody". A test not run as root needs
+// no switch: the modes already bind the owner of the files. Where there is no such switch,
+// bound() says whether a file without read and write rights refuses the current user.
 class AsNobody {
 public:
-    AsNobody() {
-        if (geteuid() != 0) {
-            m_bound = true;
-            return;
-        }
-        const passwd* user = getpwnam("nobody");
-        if (!user || setegid(user->pw_gid) != 0) return;
-        if (seteuid(user->pw_uid) != 0) {
-            restoreGroup();
-            return;
-        }
-        m_switched = true;
-        m_bound = true;
-    }
-    ~AsNobody() {
-        if (!m_switched) return;
-        // A test process that cannot become root again must not go on with the wrong rights.
-        if (seteuid(0) != 0) std::abort();
-        restoreGroup();
-    }
+    AsNobody();
+    ~AsNobody();
     AsNobody(const AsNobody&) = delete;
     AsNobody& operator=(const AsNobody&) = delete;
 
@@ -37,10 +15,6 @@ public:
     bool bound() const { return m_bound; }
 
 private:
-    static void restoreGroup() {
-        if (setegid(0) != 0) std::abort();
-    }
-
     bool m_switched = false;
     bool m_bound = false;
 };

@@ -2,8 +2,11 @@
 // but set bits, or, with TAMBREL_RANDOM_BYTES set to hex digits, those bytes over and over as one
 // stream however the program splits it into calls: a draw that truly comes from the source is
 // then as predictable as the test needs.
+// GETRANDOM_SHIM_MODE=short hands them out one byte a call, as a source interrupted after each
+// byte would; GETRANDOM_SHIM_MODE=fail fails every call with EIO.
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +27,12 @@ std::string scripted() {
 }  // namespace
 
 extern "C" ssize_t getrandom(void* buffer, std::size_t length, unsigned int) {
+    const char* mode = std::getenv("GETRANDOM_SHIM_MODE");
+    if (mode && std::strcmp(mode, "fail") == 0) {
+        errno = EIO;
+        return -1;
+    }
+    if (mode && std::strcmp(mode, "short") == 0 && length > 1) length = 1;
     static const std::string pattern = scripted();
     static std::size_t played = 0;
     auto* out = static_cast<unsigned char*>(buffer);

@@ -1,4 +1,5 @@
 #include "app/QSettingsStore.h"
+#include "app/SettingsLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,11 +13,18 @@
 namespace {
 
 // The settings location of this test: a temporary folder set before anything asks Qt where
-// the user's configuration lives, so the real user's settings are never touched.
+// the user's configuration lives, so the real user's settings are never touched; where the
+// platform's store is not a file (the registry), the location the test run names in
+// TAMBREL_SETTINGS.
 QTemporaryDir* configHome = nullptr;
 
 QString expectedFile() {
     return configHome->filePath(QStringLiteral("Quorvane/Quorvane.ini"));
+}
+
+// The platform's store, read and written around the program's own code.
+std::unique_ptr<QSettings> platformStore(const SettingsLocation& location) {
+    return std::make_unique<QSettings>(location.path, location.format);
 }
 
 // Child-process mode: writes `count` values to its own key and to a key shared with a
@@ -38,12 +46,25 @@ class TestQSettingsStore : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        // Refuse to run at all unless the store really lands in the temporary folder.
+        // Refuse to run at all unless the store really lands in the temporary folder or the
+        // location named for this test.
+        const SettingsLocation location = settings_location::user();
+        const QString named = qEnvironmentVariable("TAMBREL_SETTINGS");
+        // The platform's own store: an INI file on POSIX systems, the registry on Windows.
+        QCOMPARE(location.format, TAMBREL_POSIX ? QSettings::IniFormat : QSettings::NativeFormat);
+        if (location.format == QSettings::IniFormat && named.isEmpty())
+            QCOMPARE(location.path, expectedFile());
+        else
+            QCOMPARE(location.path, named);
         QSettingsStore probe;
-        QCOMPARE(probe.fileName(), expectedFile());
+        QCOMPARE(probe.fileName(), platformStore(location)->fileName());
+        cleanup();
     }
 
-    void cleanup() { QFile::remove(expectedFile()); }
+    void cleanup() {
+        platformStore(settings_location::user())->clear();
+        QFile::remove(expectedFile());
+    }
 
     void absentKeysReadTheirDefaultAndWritesComeBack() {
         QSettingsStore store;
@@ -84,14 +105,38 @@ private Q_SLOTS:
         QCOMPARE(reader.read(QStringLiteral("Letter Count"), QStringLiteral("4")), text);
     }
 
-    void storeIsAnIniFileWithTheTambrelGroup() {
+    // The INI file on Linux, the registry key on Windows: the group "Tambrel", one plain text
+    // value a key, there the moment it is written.
+    void storeIsThePlatformsStoreWithTheTambrelGroup() {
         QSettingsStore store;
         store.write(QStringLiteral("Option1"), QStringLiteral("True"));
         store.write(QStringLiteral("Nth Letter"), QStringLiteral("4"));
-        QSettings file(expectedFile(), QSettings::IniFormat);
-        QCOMPARE(file.childGroups(), QStringList{QStringLiteral("Tambrel")});
-        QCOMPARE(file.value(QStringLiteral("Tambrel/Option1")).toString(), QStringLiteral("True"));
-        QCOMPARE(file.value(QStringLiteral("Tambrel/Nth Letter")).toString(), QStringLiteral("4"));
+        const auto file = platformStore(settings_location::user());
+        QCOMPARE(file->childGroups(), QStringList{QStringLiteral("Tambrel")});
+        QCOMPARE(file->value(QStringLiteral("Tambrel/Option1")).toString(), QStringLiteral("True"));
+        QCOMPARE(file->value(QStringLiteral("Tambrel/Nth Letter")).toString(), QStringLiteral("4"));
+    }
+
+    // TAMBREL_SETTINGS moves the store, in the platform's own form: another file, another key.
+    void aNamedLocationTakesThePlaceOfTheUsersStore() {
+        const SettingsLocation before = settings_location::user();
+        const QString named = before.format == QSettings::IniFormat
+                                  ? configHome->filePath(QStringLiteral("named/Tambrel.ini"))
+                                  : before.path + QStringLiteral("\\Named");
+        const QByteArray saved = qgetenv("TAMBREL_SETTINGS");
+        qputenv("TAMBREL_SETTINGS", named.toUtf8());
+        {
+            QSettingsStore store;
+            store.write(QStringLiteral("How Many"), QStringLiteral("17"));
+        }
+        if (saved.isEmpty())
+            qunsetenv("TAMBREL_SETTINGS");
+        else
+            qputenv("TAMBREL_SETTINGS", saved);
+        QSettings there(named, before.format);
+        QCOMPARE(there.value(QStringLiteral("Tambrel/How Many")).toString(), QStringLiteral("17"));
+        there.clear();
+        QVERIFY(!platformStore(before)->contains(QStringLiteral("Tambrel/How Many")));
     }
 
     void twoStoresOnOneFileSeeEachOthersWrites() {
@@ -107,7 +152,7 @@ private Q_SLOTS:
     }
 
     void twoProcessesWritingAtOnceLeaveAValidFile() {
-        const QString path = expectedFile();
+        const QString path = configHome->filePath(QStringLiteral("writers/Quorvane.ini"));
         QDir().mkpath(QFileInfo(path).path());
         constexpr int kWrites = 150;
         std::unique_ptr<QProcess> writers[2];

@@ -135,6 +135,7 @@ private Q_SLOTS:
     }
 
     void unreadableFileStartsFromDefaultsAndStaysUntouched() {
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: no file mode on Windows refuses reading");
         const QByteArray before = "[Tambrel]\nHow%20Many=250\n";
         QVERIFY(writeBytes(m_path, before));
         QVERIFY(QFile::setPermissions(m_path, {}));

@@ -62,7 +62,8 @@ class TestTambrelWords : public QObject {
         QFETCH(int, status);
         QFETCH(QString, message);
         const Run r = run(arguments, database);
-        QCOMPARE(r.err, "tambrel-words: " + message + "\n");
+        // Paths are named as the system writes them.
+        QCOMPARE(QDir::fromNativeSeparators(r.err), "tambrel-words: " + message + "\n");
         QCOMPARE(r.status, status);
         QCOMPARE(r.out, QByteArray());
     }
@@ -246,6 +247,7 @@ private Q_SLOTS:
                  QSet<QString>(kWords.begin(), kWords.end()));
         QVERIFY(run({"-n", "40"}).out != run({"-n", "40"}).out);
 
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: the stand-in random source is preloaded");
         QProcess shimmed;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LD_PRELOAD", GETRANDOM_SHIM);
@@ -265,6 +267,40 @@ private Q_SLOTS:
         const Run many = run({"-n", "40000"}, {}, &shimmed);
         QCOMPARE(many.status, 0);
         QVERIFY(many.out == cycle.repeated(13333) + "apple\n");
+        env.remove("TAMBREL_RANDOM_BYTES");
+
+        // A source that answers a byte at a time is read to the end of each block; one that
+        // fails is reported, not retried for ever.
+        env.insert("GETRANDOM_SHIM_MODE", "short");
+        shimmed.setProcessEnvironment(env);
+        QCOMPARE(run({"-n", "3"}, {}, &shimmed).out, QByteArray("Éclair\nÉclair\nÉclair\n"));
+        env.insert("GETRANDOM_SHIM_MODE", "fail");
+        shimmed.setProcessEnvironment(env);
+        const Run failed = run({"-n", "3"}, {}, &shimmed);
+        QCOMPARE(failed.err,
+                 QString("tambrel-words: the system's random source: Input/output error\n"));
+        QCOMPARE(failed.status, 1);
+        QCOMPARE(failed.out, QByteArray());
+    }
+
+    // A link is followed: the file it points to is replaced and the link stays. A link to a
+    // device is written in place, and nothing goes to standard output.
+    void outputThroughLinks() {
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: symbolic links and /dev/null");
+        const QStringList seeded = {"-n", "6", "--seed", "42"};
+        const QString target = m_dir.filePath("target.txt"), link = m_dir.filePath("link.txt");
+        QVERIFY(writeBytes(target, QByteArray(200, 'x')));
+        QVERIFY(QFile::link(target, link));
+        QCOMPARE(run(QStringList(seeded) << "-o" << link).out, QByteArray());
+        QCOMPARE(contents(target), QByteArray("a\nbird\nbird\nidea\napple\nbird\n"));
+        QVERIFY(QFileInfo(link).isSymLink());
+
+        const QString toNull = m_dir.filePath("null");
+        QVERIFY(QFile::link("/dev/null", toNull));
+        const Run r = run(QStringList(seeded) << "-o" << toNull);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY(QFileInfo(toNull).isSymLink());
     }
 
     // The window's meanings: the same cases give the same verdicts as its WordFilter.
@@ -397,7 +433,7 @@ private Q_SLOTS:
         addWordPack(packed);
         execOnWordDb(packed, "update word_pack set words = upper(words)");
         QCOMPARE(run({"-n", "2"}, packed).out, QByteArray("TEA\nTEA\n"));
-        QCOMPARE(QProcess::execute("sqlite3", {packed, "insert into words values ('zebra')"}), 0);
+        execOnWordDb(packed, "insert into words values ('zebra')");
         QCOMPARE(run({"-n", "2", "--seed", "1"}, packed).out, QByteArray("zebra\ntea\n"));
     }
 
@@ -416,8 +452,18 @@ private Q_SLOTS:
         // An existing longer file is replaced by exactly the new words.
         const QString file = m_dir.filePath("out.txt");
         QVERIFY(writeBytes(file, QByteArray(200, 'x')));
-        QCOMPARE(run(QStringList(seeded) << "-o" << file).out, QByteArray());
+        const Run replaced = run(QStringList(seeded) << "-o" << file);
+        QCOMPARE(replaced.err, QString());
+        QCOMPARE(replaced.status, 0);
+        QCOMPARE(replaced.out, QByteArray());
         QCOMPARE(contents(file), a.out);
+        // A new file is made, and nothing else is left beside it.
+        const QString fresh = m_dir.filePath("fresh/new.txt");
+        QVERIFY(QDir().mkpath(QFileInfo(fresh).path()));
+        QCOMPARE(run(QStringList(seeded) << "-o" << fresh).status, 0);
+        QCOMPARE(contents(fresh), a.out);
+        QCOMPARE(QDir(QFileInfo(fresh).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"new.txt"});
         // A failed run leaves the old file as it was.
         QCOMPARE(run({"--start", "z", "-o", file}).status, 1);
         QCOMPARE(contents(file), a.out);
@@ -497,8 +543,11 @@ private Q_SLOTS:
                                   << "no word matches the chosen options";
         QTest::newRow("unique") << QStringList{"-n", "15", "--unique"} << 1
                                 << "--unique: 15 words asked for, only 14 pass the chosen options";
+        // The system's own words.
+        const QString noFolder =
+            TAMBREL_POSIX ? QString("No such file or directory") : QString("Path not found.");
         QTest::newRow("folder") << QStringList{"-o", "/nonexistent/out.txt"} << 1
-                                << "/nonexistent/out.txt: No such file or directory";
+                                << "/nonexistent/out.txt: " + noFolder;
     }
     void errors() { checkFailure(m_words); }
 
@@ -545,6 +594,7 @@ private Q_SLOTS:
     void refusals() { checkFailure(m_words); }
 
     void fullDiskAndClosedPipe() {
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: /dev/full, and head at the end of a pipe");
         QProcess full;
         full.setStandardOutputFile("/dev/full");
         const Run r = run({"-n", "10"}, {}, &full);
@@ -565,6 +615,7 @@ private Q_SLOTS:
     void helpVersionAndLibraries() {
         QVERIFY(run({"--help"}).out.contains("--nth <N|last>"));
         QVERIFY(run({"--version"}).out.startsWith("tambrel-words "));
+        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: the libraries an ELF program needs");
         QProcess readelf;
         readelf.start("readelf", {"-d", TAMBREL_WORDS_PROGRAM});
         QVERIFY(readelf.waitForFinished());
