@@ -2,13 +2,14 @@
 
 #include "cli/ByteBlock.h"
 
-#include <QByteArrayView>
-
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 struct CliOptions;
+namespace words {
 class WordPack;
+}
 
 // The words that pass the chosen options, in the order of the query's rows, each already in
 // its final form (proper case when asked) and encoded once, end to end in one buffer: the draw
@@ -18,12 +19,12 @@ public:
     // Room for the shipped list, so it is read without the buffers moving.
     EncodedWords() : m_bytes(1 << 20) { m_starts.reserve(1 << 17); }
     // Every word of a packed copy as it stands: one copy of the block, not one per word.
-    explicit EncodedWords(const WordPack& pack);
+    explicit EncodedWords(const words::WordPack& pack);
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_starts.size() - 1); }
-    QByteArrayView word(std::uint32_t i) const {
-        return m_bytes.view(m_starts[i]).first(m_starts[i + 1] - m_starts[i]);
+    std::string_view word(std::uint32_t i) const {
+        return m_bytes.view(m_starts[i]).substr(0, m_starts[i + 1] - m_starts[i]);
     }
-    void append(QByteArrayView word) {
+    void append(std::string_view word) {
         m_bytes.append(word);
         m_starts.push_back(static_cast<std::uint32_t>(m_bytes.size()));
     }

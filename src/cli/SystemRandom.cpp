@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 #ifdef __linux__
 #include <sys/random.h>
@@ -20,8 +22,8 @@ void SystemDraw::refill() {
         const ssize_t got = ::getrandom(m_block.get() + done, size - done, 0);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0)
-            throw CliFailure{CliFailure::Runtime, QStringLiteral("the system's random source: ") +
-                                                      QString::fromLocal8Bit(std::strerror(errno))};
+            throw CliFailure{CliFailure::Runtime,
+                             std::string("the system's random source: ") + std::strerror(errno)};
         done += static_cast<std::size_t>(got);
     }
 #else

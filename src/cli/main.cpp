@@ -1,9 +1,7 @@
 // tambrel-words: the window's words and filters for scripts and pipes.
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
-#include "generation/WordDatabase.h"
-
-#include <QCoreApplication>
+#include "core/WordDatabase.h"
 
 #include <csignal>
 #include <cstdio>
@@ -13,15 +11,11 @@ int main(int argc, char** argv) {
     // A closed pipe shows as EPIPE on the next write, and the run ends quietly with status 0.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    // Needed for the program's own folder, where the word database lies.
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tambrel-words"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAMBREL_VERSION));
-    WordDatabase::useFromOneThreadOnly();
+    words::WordDatabase::useFromOneThreadOnly();
     try {
-        const CliOptions options = parseCommandLine(QCoreApplication::arguments());
+        const CliOptions options = parseCommandLine(argc, argv);
         if (options.help) {
-            std::fputs(options.helpText.toLocal8Bit().constData(), stdout);
+            std::fputs(options.helpText.c_str(), stdout);
             return 0;
         }
         if (options.version) {
@@ -31,7 +25,7 @@ int main(int argc, char** argv) {
         return runCli(options);
     } catch (const CliFailure& failure) {
         std::fflush(stdout);
-        std::fprintf(stderr, "tambrel-words: %s\n", failure.message.toLocal8Bit().constData());
+        std::fprintf(stderr, "tambrel-words: %s\n", failure.message.c_str());
         return failure.status;
     }
 }

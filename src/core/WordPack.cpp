@@ -1,15 +1,15 @@
-#include "generation/WordPack.h"
+#include "core/WordPack.h"
 
-#include "generation/WordInfo.h"
+#include "core/WordInfo.h"
 
 #include <sqlite3.h>
 
-#include <QFile>
-#include <QFileInfo>
-#include <QtEndian>
+#include <sys/stat.h>
 
 #include <map>
 #include <utility>
+
+namespace words {
 
 namespace {
 
@@ -25,23 +25,21 @@ struct Statement {
     }
     ~Statement() { sqlite3_finalize(statement); }
     bool row() { return statement && sqlite3_step(statement) == SQLITE_ROW; }
-    QByteArrayView blob(int column) const {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        return QByteArrayView(data, sqlite3_column_bytes(statement, column));
-    }
-    QByteArray text(int column) const {
+    std::string text(int column) const {
         // The text first: asking for it may change how many bytes it has.
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return QByteArray(text, sqlite3_column_bytes(statement, column));
+        return text ? std::string(text,
+                                  static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                    : std::string();
     }
 };
 
 // Every trigger the copy relies on is there, on its table, as it was written.
 bool triggersHold(sqlite3* db, bool withWordInfo) {
     Statement schema(db, "select name, tbl_name, sql from sqlite_master where type = 'trigger'");
-    std::map<QByteArray, std::pair<QByteArray, QByteArray>> triggers;
+    std::map<std::string, std::pair<std::string, std::string>> triggers;
     while (schema.row()) triggers[schema.text(0)] = {schema.text(1), schema.text(2)};
-    for (const word_pack::Trigger& wanted : word_pack::triggers(withWordInfo)) {
+    for (const pack::Trigger& wanted : pack::triggers(withWordInfo)) {
         const auto found = triggers.find(wanted.name);
         if (found == triggers.end() || found->second.first != wanted.table ||
             found->second.second != wanted.sql)
@@ -52,13 +50,13 @@ bool triggersHold(sqlite3* db, bool withWordInfo) {
 
 // A blob read straight into memory of our own: SQLite reads its pages from the file into it
 // without filling its page cache first.
-bool readBlob(sqlite3* db, const char* column, sqlite3_int64 rowid, QByteArray& into) {
+bool readBlob(sqlite3* db, const char* column, sqlite3_int64 rowid, std::string& into) {
     sqlite3_blob* blob = nullptr;
     if (sqlite3_blob_open(db, "main", "word_pack", column, rowid, 0, &blob) != SQLITE_OK) {
         sqlite3_blob_close(blob);
         return false;
     }
-    into.resize(sqlite3_blob_bytes(blob));
+    into.resize(static_cast<std::size_t>(sqlite3_blob_bytes(blob)));
     const bool read =
         sqlite3_blob_read(blob, into.data(), static_cast<int>(into.size()), 0) == SQLITE_OK;
     sqlite3_blob_close(blob);
@@ -67,8 +65,8 @@ bool readBlob(sqlite3* db, const char* column, sqlite3_int64 rowid, QByteArray& 
 
 }  // namespace
 
-std::optional<WordPack> WordPack::fromBlobs(QByteArray words, QByteArray ends, QByteArray levels,
-                                            QByteArray parts, bool withInfo) {
+std::optional<WordPack> WordPack::fromBlobs(std::string words, std::string ends, std::string levels,
+                                            std::string parts, bool withInfo) {
     WordPack pack;
     pack.m_withInfo = withInfo;
     pack.m_words = std::move(words);
@@ -80,23 +78,25 @@ std::optional<WordPack> WordPack::fromBlobs(QByteArray words, QByteArray ends, Q
 }
 
 bool WordPack::holdsTogether() const {
-    const qsizetype n = m_levels.size();
-    if (m_ends.size() != 4 * n || m_parts.size() != 2 * n || m_words.size() > qsizetype{UINT32_MAX})
+    const std::size_t n = m_levels.size();
+    if (m_ends.size() != 4 * n || m_parts.size() != 2 * n || m_words.size() > UINT32_MAX)
         return false;
     std::uint32_t previous = 0;
     for (std::uint32_t i = 0; i < count(); ++i) {
         // Every word has at least one byte and lies inside the words; nothing names a level or
         // a part of speech that does not exist.
         const std::uint32_t next = end(i);
-        if (next <= previous || next > m_words.size() || level(i) > word_info::kHighestLevel ||
-            parts(i) >= 1u << word_info::partNames().size())
+        if (next <= previous || next > m_words.size() || level(i) > info::kHighestLevel ||
+            parts(i) >= 1u << info::kPartCount)
             return false;
         previous = next;
     }
     return previous == m_words.size();
 }
 
-namespace word_pack {
+}  // namespace words
+
+namespace words::pack {
 
 const std::vector<Trigger>& triggers(bool withWordInfo) {
 #define TAMBREL_PACK_TRIGGER(table, change)                                            \
@@ -115,11 +115,11 @@ const std::vector<Trigger>& triggers(bool withWordInfo) {
     return withWordInfo ? all : wordsOnly;
 }
 
-QByteArray schemaOf(sqlite3* db) {
+std::string schemaOf(sqlite3* db) {
     Statement schema(db,
                      "select type, name, tbl_name, sql from sqlite_master where name <> "
                      "'word_pack' order by type, name");
-    QByteArray all;
+    std::string all;
     while (schema.row()) {
         for (int column = 0; column < 4; ++column) all += schema.text(column) + '\x1f';
         all += '\n';
@@ -127,12 +127,13 @@ QByteArray schemaOf(sqlite3* db) {
     return all;
 }
 
-std::optional<WordPack> read(const QString& path) {
+std::optional<WordPack> read(const std::string& path) {
     // Only an ordinary file: a pipe in its place would keep the reader waiting.
-    if (!QFileInfo(path).isFile()) return std::nullopt;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     Connection connection;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection.db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
         return std::nullopt;
     Statement stored(connection.db, "select version, rows, schema, info, rowid from word_pack");
     if (!stored.row() || sqlite3_column_int64(stored.statement, 0) != kVersion) return std::nullopt;
@@ -144,7 +145,7 @@ std::optional<WordPack> read(const QString& path) {
         sqlite3_column_int64(rows.statement, 0) != sqlite3_column_int64(stored.statement, 1))
         return std::nullopt;
     const sqlite3_int64 rowid = sqlite3_column_int64(stored.statement, 4);
-    QByteArray blobs[4];
+    std::string blobs[4];
     const char* columns[] = {"words", "ends", "levels", "parts"};
     for (int i = 0; i < 4; ++i) {
         if (!readBlob(connection.db, columns[i], rowid, blobs[i])) return std::nullopt;
@@ -156,4 +157,4 @@ std::optional<WordPack> read(const QString& path) {
     return pack;
 }
 
-}  // namespace word_pack
+}  // namespace words::pack
