@@ -247,10 +247,9 @@ Values readArguments(int argc, char** argv, std::string& positional) {
         const std::string typed = argv[std::min(before, argc - 1)];
         const bool longForm = typed.rfind("--", 0) == 0;
         if (code == ':') {
-            usage(
-                "Missing value after '" +
-                (longForm ? typed.substr(0, typed.find('=')) : "-" + std::string(1, char(optopt))) +
-                "'.");
+            const std::string shown = longForm ? typed.substr(0, typed.find('='))
+                                               : std::string{'-', static_cast<char>(optopt)};
+            usage("Missing value after '" + shown + "'.");
         }
         if (code == '?') {
             const std::string name = typed.substr(2, typed.find('=') - 2);

@@ -39,13 +39,6 @@ bool exists(const std::string& path) {
 
 }  // namespace
 
-EncodedWords::EncodedWords(const words::WordPack& pack)
-    : m_bytes(static_cast<std::ptrdiff_t>(pack.allWords().size()) + 1) {
-    m_bytes.append(pack.allWords());
-    m_starts.resize(std::size_t{pack.count()} + 1);
-    for (std::uint32_t i = 0; i < pack.count(); ++i) m_starts[i + 1] = pack.end(i);
-}
-
 EncodedWords loadWords(const CliOptions& options) {
     const std::string path =
         options.database.empty() ? program_folder::file("dbWords.mdb") : options.database;
@@ -93,10 +86,10 @@ EncodedWords loadWords(const CliOptions& options) {
     };
     // The packed copy, when the file has one that can be trusted, gives the very rows the walk
     // below would, in a few reads; definitions are not in it.
-    if (const auto pack = options.define ? std::nullopt : words::pack::read(path)) {
+    if (auto pack = options.define ? std::nullopt : words::pack::read(path, withInfo)) {
         if (withInfo && !pack->withInfo()) throw noInformation();
         const bool everyWord = tests.empty() && !pattern && !lengths && !withInfo && !options.upper;
-        if (everyWord) return EncodedWords(*pack);
+        if (everyWord) return EncodedWords(std::move(*pack));
         words::WordRow row;
         for (std::uint32_t i = 0; i < pack->count(); ++i) {
             row.word = pack->word(i);

@@ -30,40 +30,49 @@
 // offsets hold together. Otherwise the caller walks the rows as if there were no copy.
 namespace words {
 
+class WordPack;
+namespace pack {
+std::optional<WordPack> read(const std::string& path, bool information = true);
+}
+
 class WordPack {
 public:
-    std::uint32_t count() const { return static_cast<std::uint32_t>(m_levels.size()); }
+    std::uint32_t count() const { return static_cast<std::uint32_t>(m_starts.size() - 1); }
     std::string_view word(std::uint32_t i) const {
-        const std::uint32_t begin = i ? end(i - 1) : 0;
-        return std::string_view(m_words).substr(begin, end(i) - begin);
+        return std::string_view(m_words).substr(m_starts[i], m_starts[i + 1] - m_starts[i]);
     }
-    int level(std::uint32_t i) const { return static_cast<unsigned char>(m_levels[i]); }
+    // Level and parts of speech: 0 when not known, or not read (see pack::read).
+    int level(std::uint32_t i) const {
+        return m_levels.empty() ? 0 : static_cast<unsigned char>(m_levels[i]);
+    }
     std::uint16_t parts(std::uint32_t i) const {
+        if (m_parts.empty()) return 0;
         const auto* p = reinterpret_cast<const unsigned char*>(m_parts.data()) + 2 * std::size_t{i};
         return static_cast<std::uint16_t>(p[0] | p[1] << 8);
     }
     // Whether levels and parts of speech came with the words (the file had word information).
     bool withInfo() const { return m_withInfo; }
-    // Every word end to end, and where word i ends in it.
+    // Every word end to end; word i is the bytes from starts()[i] to starts()[i + 1].
     std::string_view allWords() const { return m_words; }
-    std::uint32_t end(std::uint32_t i) const {
-        const auto* p = reinterpret_cast<const unsigned char*>(m_ends.data()) + 4 * std::size_t{i};
-        return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-               std::uint32_t{p[3]} << 24;
-    }
+    const std::uint32_t* starts() const { return m_starts.data(); }
+    std::uint32_t end(std::uint32_t i) const { return m_starts[i + 1]; }
 
     // The copy as stored, or nothing when any part of it does not hold together.
-    static std::optional<WordPack> fromBlobs(std::string words, std::string ends,
+    static std::optional<WordPack> fromBlobs(std::string words, std::string_view ends,
                                              std::string levels, std::string parts,
                                              bool withInfo = false);
 
 private:
+    friend std::optional<WordPack> pack::read(const std::string& path, bool information);
     bool holdsTogether() const;
 
     bool m_withInfo = false;
-    // As stored: the words end to end, then per word its end (32-bit), level (a byte) and
-    // parts of speech (16-bit), little-endian.
-    std::string m_words, m_ends, m_levels, m_parts;
+    // The words end to end; where each starts (a 0 first, then every word's end, in the
+    // machine's own order); per word its level (a byte) and parts of speech (16-bit LE), when
+    // read.
+    std::string m_words;
+    std::vector<std::uint32_t> m_starts{0};
+    std::string m_levels, m_parts;
 };
 
 }  // namespace words
@@ -88,7 +97,8 @@ std::string schemaOf(sqlite3* db);
 
 // The packed copy of the word database at `path` (its name in the system's encoding), read
 // only, or nothing when the file has no copy that can be trusted. Never throws and never
-// reports.
-std::optional<WordPack> read(const std::string& path);
+// reports. Without `information` the levels and parts of speech are left unread: the words
+// alone are most of what a run reads.
+std::optional<WordPack> read(const std::string& path, bool information);
 
 }  // namespace words::pack
