@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -54,6 +55,7 @@ EncodedWords loadWords(const CliOptions& options) {
     const bool withInfo = options.level || options.parts || options.define;
 
     std::string entry;
+    std::unordered_set<std::string> written;
     EncodedWords words;
     const auto keep = [&](const words::WordRow& row) {
         if (lengths) {
@@ -67,15 +69,21 @@ EncodedWords loadWords(const CliOptions& options) {
         for (const words::filter::WordTest& test : tests)
             if (test(row.word) == words::filter::Verdict::Fails) return;
         if (pattern && !pattern->matches(row.word)) return;
-        if (!options.upper && !options.define) {
-            words.append(row.word);
+        std::string_view word = row.word;
+        if (options.upper) {
+            entry = words::properCase(word);
+            word = entry;
+        }
+        // No word twice means no two equal words as they are written: "Polish" and "polish"
+        // are one word with -u, and a row the file holds twice is one word.
+        if (options.unique && !written.emplace(word).second) return;
+        if (!options.define) {
+            words.append(word);
             return;
         }
-        entry = options.upper ? words::properCase(row.word) : std::string(row.word);
-        if (options.define) {
-            appendField(entry, row.parts);
-            appendField(entry, row.definitions);
-        }
+        if (!options.upper) entry = word;
+        appendField(entry, row.parts);
+        appendField(entry, row.definitions);
         words.append(entry);
     };
     const auto noInformation = [&path] {
@@ -88,7 +96,8 @@ EncodedWords loadWords(const CliOptions& options) {
     // below would, in a few reads; definitions are not in it.
     if (auto pack = options.define ? std::nullopt : words::pack::read(path, withInfo)) {
         if (withInfo && !pack->withInfo()) throw noInformation();
-        const bool everyWord = tests.empty() && !pattern && !lengths && !withInfo && !options.upper;
+        const bool everyWord =
+            tests.empty() && !pattern && !lengths && !withInfo && !options.upper && !options.unique;
         if (everyWord) return EncodedWords(std::move(*pack));
         words::WordRow row;
         for (std::uint32_t i = 0; i < pack->count(); ++i) {

@@ -147,6 +147,14 @@ bool isOrdinaryFile(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// A letter by its Unicode category, in text that is valid UTF-8 throughout.
+bool hasLetter(std::string_view utf8) {
+    if (!unicode::isValidUtf8(utf8)) return false;
+    for (std::size_t i = 0; i < utf8.size();)
+        if (unicode::isLetter(unicode::next(utf8, i))) return true;
+    return false;
+}
+
 }  // namespace
 
 bool isWordText(std::string_view text) {
@@ -168,7 +176,7 @@ bool isWordText(std::string_view text) {
     } else {
         for (std::size_t i = 0; i < n; ++i) high |= static_cast<unsigned char>(bytes[i]);
     }
-    if (high & 0x8080808080808080u) return unicode::isValidUtf8(text);
+    if (high & 0x8080808080808080u) return hasLetter(text);
     const auto letter = [](char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; };
     return std::any_of(text.begin(), text.end(), letter);
 }

@@ -50,8 +50,8 @@ public:
     // the `word` column of every row that holds one (a NULL is no word) to `row` as UTF-8.
     void forEachRow(std::string_view sql, const std::function<void(std::string_view)>& row);
     // Every row of table `words` that holds a word, in the order of the window's whole list:
-    // valid UTF-8 text with a letter in it (NULLs, numbers, blobs and broken text in a user's
-    // own file are left out). With `withInfo`, each with what `word_info` knows of it (its
+    // valid UTF-8 text with a letter in it (NULLs, numbers, symbols, blobs and broken text in a
+    // user's own file are left out). With `withInfo`, each with what `word_info` knows of it (its
     // definitions only when asked for; with a `levelCeiling` above 0, nothing of words above
     // that level); the table must be there (hasWordInfo()).
     void forEachWord(bool withInfo, bool definitions, int levelCeiling,
@@ -79,8 +79,8 @@ private:
     mutable bool m_readsInfo = false;  // what the authorizer lets through: see WordDatabase.cpp
 };
 
-// Whether a row's text is a word: valid UTF-8 with a letter in it; any character outside
-// ASCII counts as one.
+// Whether a row's text is a word: valid UTF-8 with a letter in it, by its Unicode category
+// (a row of symbols such as "€" or "½" is none).
 bool isWordText(std::string_view text);
 
 }  // namespace words

@@ -2,6 +2,7 @@
 
 #include "core/WordInfo.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -18,6 +19,10 @@ const QStringList& partNames();
 // The mask of a comma-separated list of part names (blanks around a name and case not counted);
 // nullopt when a name is none of partNames().
 std::optional<std::uint16_t> maskOf(QStringView names);
+// The mask of a `pos` field as the table stores it (see words::info::maskOfStored).
+inline std::uint16_t maskOfStored(QByteArrayView pos) {
+    return words::info::maskOfStored(std::string_view(pos.data(), std::size_t(pos.size())));
+}
 
 }  // namespace word_info
 

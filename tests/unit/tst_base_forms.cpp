@@ -21,6 +21,7 @@ private Q_SLOTS:
         QTest::newRow("-ies verb") << "flies" << Part::Verb << "present form of fly" << true;
         QTest::newRow("-ed to -e") << "baked" << Part::Verb << "past form of bake" << true;
         QTest::newRow("doubled -ed") << "stopped" << Part::Verb << "past form of stop" << true;
+        QTest::newRow("-ing to -e") << "hoping" << Part::Verb << "-ing form of hope" << true;
         QTest::newRow("doubled -ing") << "running" << Part::Verb << "-ing form of run" << true;
         QTest::newRow("irregular past") << "went" << Part::Verb << "past form of go" << true;
         QTest::newRow("doubled -er") << "bigger" << Part::Adjective << "comparative of big" << true;
@@ -37,8 +38,8 @@ private Q_SLOTS:
         QFETCH(QString, described);
         QFETCH(bool, found);
         base_forms::Lexicon lexicon;
-        lexicon.lemmas = {"alder", "child", "fly",  "church", "bake", "stop",  "run",
-                          "go",    "big",   "good", "glass",  "data", "datum", "gras"};
+        lexicon.lemmas = {"alder", "child", "fly", "church", "bake",  "stop", "run",   "hope",
+                          "hop",   "go",    "big", "good",   "glass", "data", "datum", "gras"};
         lexicon.exceptions = {{"children", {"child"}},
                               {"went", {"go"}},
                               {"best", {"good", "well"}},

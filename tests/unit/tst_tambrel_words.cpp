@@ -43,6 +43,7 @@ class TestTambrelWords : public QObject {
     QString m_words;  // the fourteen words above
     QString m_one;    // the single word mcDonald
     QString m_info;   // the fourteen words, rows that are no word, and what is known of eleven
+    QString m_twice;  // words that are one word as written, with -u or always
 
     Run run(QStringList arguments, const QString& database = {}, QProcess* process = nullptr) {
         QProcess own;
@@ -75,11 +76,13 @@ private Q_SLOTS:
         m_one = m_dir.filePath("dbWords.mdb");
         writeWordDb(m_words, kWords);
         writeWordDb(m_one, {"mcDonald"});
+        m_twice = m_dir.filePath("twice.mdb");
+        writeWordDb(m_twice, {"Polish", "polish", "tea", "tea"});
         m_info = m_dir.filePath("info.mdb");
         writeWordDb(m_info, kWords);
         execOnWordDb(m_info,
                      "insert into words values (null), (''), (42), (2.5), (x'6869'), "
-                     "(cast(x'62ff72' as text));");
+                     "(cast(x'62ff72' as text)), ('€'), ('½ ¾');");
         addWordInfo(m_info, {{"apple", 1, "noun", "a round fruit"},
                              {"Banana", 2, "noun", "a long fruit"},
                              {"cats", 2, "noun,verb", "small felines\nto be sick"},
@@ -106,6 +109,8 @@ private Q_SLOTS:
             << QStringList{"Banana", "tea"};
         QTest::newRow("length range") << QStringList{"--min-length", "4", "--max-length", "5"}
                                       << QStringList{"apple", "cats", "lamp", "idea", "bird"};
+        QTest::newRow("length in characters")
+            << QStringList{"-l", "6"} << QStringList{"Banana", "orange", "Éclair"};
         QTest::newRow("range and start")
             << QStringList{"--min-length", "4", "--start", "b"} << QStringList{"Banana", "bird"};
         QTest::newRow("? and *") << QStringList{"--pattern", "?a*"}
@@ -196,6 +201,18 @@ private Q_SLOTS:
         QTest::newRow("available, unique")
             << QStringList{"--available", "--per-line", "3", "--unique", "--start", "z"} << m_info
             << QByteArray("words: 0\nbits per word: 0.00\nbits per line of 3 words: 0.00\n");
+        QTest::newRow("unique as written")
+            << QStringList{"--unique", "-u", "-n", "2", "--seed", "1", "--layout", "spaces"}
+            << m_twice << QByteArray("Tea Polish\n");
+        QTest::newRow("available, repeated rows")
+            << QStringList{"--available"} << m_twice
+            << QByteArray("words: 4\nbits per word: 2.00\nbits per line of 1 words: 2.00\n");
+        QTest::newRow("available, unique")
+            << QStringList{"--available", "--unique"} << m_twice
+            << QByteArray("words: 3\nbits per word: 1.58\nbits per line of 1 words: 1.58\n");
+        QTest::newRow("available, unique as written")
+            << QStringList{"--available", "--unique", "-u"} << m_twice
+            << QByteArray("words: 2\nbits per word: 1.00\nbits per line of 1 words: 1.00\n");
         QTest::newRow("available, unique line")
             << QStringList{"--available", "--per-line", "3", "--unique"} << m_info
             << QByteArray("words: 14\nbits per word: 3.81\nbits per line of 3 words: 11.09\n");
@@ -211,7 +228,9 @@ private Q_SLOTS:
     }
 
     // Unseeded runs draw from the system's random source: with it giving only set bits, every
-    // draw is the last word; and no two real runs are alike.
+    // draw is the last word; scripted, each draw takes bytes of its own, a draw the bounded draw
+    // must throw away (its low half below 2^16 mod n) is thrown away for the next, and the
+    // source's blocks, however many, carry every draw; and no two real runs are alike.
     void systemRandomSource() {
         const Run unique = run({"--per-line", "2", "-n", "7", "--unique"}, m_info);
         QCOMPARE(unique.status, 0);
@@ -228,6 +247,17 @@ private Q_SLOTS:
         QCOMPARE(run({"-n", "3"}, {}, &shimmed).out, QByteArray("Éclair\nÉclair\nÉclair\n"));
         QCOMPARE(run({"-n", "6", "--seed", "42"}, {}, &shimmed).out,
                  QByteArray("a\nbird\nbird\nidea\napple\nbird\n"));
+
+        // Sixteen-bit draws x for 14 words: 1 gives word 0 (low half 14), 0 is thrown away (low
+        // half 0 < 2), 0x6DB7 gives word 6 with a low half of 2, just kept, and 0xFFFF word 13.
+        env.insert("TAMBREL_RANDOM_BYTES", "01000000b76dffff");
+        shimmed.setProcessEnvironment(env);
+        const QByteArray cycle("apple\na\nÉclair\n");
+        QCOMPARE(run({"-n", "6"}, {}, &shimmed).out, cycle.repeated(2));
+        // More than the largest block of the source's bytes: 53,334 draws of two bytes.
+        const Run many = run({"-n", "40000"}, {}, &shimmed);
+        QCOMPARE(many.status, 0);
+        QVERIFY(many.out == cycle.repeated(13333) + "apple\n");
     }
 
     // The window's meanings: the same cases give the same verdicts as its WordFilter.
@@ -326,6 +356,9 @@ private Q_SLOTS:
         QTest::newRow("information") << QStringList{
             "--common", "--pos", "noun", "--pattern", "*e?", "-n", "20", "--seed", "5"};
         QTest::newRow("unique, upper") << QStringList{"--unique", "-u", "-n", "9", "--seed", "6"};
+        QTest::newRow("unique") << QStringList{"--unique", "-n", "9", "--seed", "6"};
+        QTest::newRow("length alone") << QStringList{"-l", "3", "-n", "20", "--seed", "9"};
+        QTest::newRow("common alone") << QStringList{"--common", "-n", "20", "--seed", "10"};
         QTest::newRow("lines of words") << QStringList{"--per-line", "3", "-n", "4", "--seed", "7"};
         QTest::newRow("definitions") << QStringList{"--define", "-n", "5", "--seed", "8"};
     }

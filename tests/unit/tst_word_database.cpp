@@ -142,6 +142,9 @@ private Q_SLOTS:
         QVERIFY(!reader.find("cat"));
         QCOMPARE(word_info::maskOf(u" Verb,noun"), word_info::Noun | word_info::Verb);
         QVERIFY(!word_info::maskOf(u"noun,thing"));
+        // The stored lists are read by a table of their own: the same bit for every name.
+        for (const QString& name : word_info::partNames())
+            QCOMPARE(word_info::maskOfStored(name.toUtf8()), *word_info::maskOf(name));
         QVERIFY(!reader.open(m_dir.path()));
     }
 

@@ -1,10 +1,13 @@
+#include "TestFiles.h"
 #include "generation/WordDatabase.h"
 #include "generation/WordInfo.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The word list as the build ships it, checked against the rules it is made by.
@@ -101,6 +104,23 @@ private Q_SLOTS:
         QVERIFY(offensive.size() > 1000);
         const QStringList found = foundIn(m_words, offensive);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(' ')));
+    }
+
+    // The committed word information is what its tool makes of Debian's data, byte for byte.
+    void wordInfoIsWhatItsToolMakes() {
+        QTemporaryDir dir;
+        const QString made = dir.filePath("word-info.tsv");
+        QProcess tool;
+        tool.start(MAKE_WORD_INFO_PROGRAM, {"/usr/share/wordnet", "/usr/share/dict/scowl",
+                                            TAMBREL_SOURCE_DIR "/data/words.txt",
+                                            TAMBREL_SOURCE_DIR "/data/function-words.tsv", made});
+        QVERIFY(tool.waitForFinished(600000));
+        QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+        const QStringList committed = linesOf(TAMBREL_SOURCE_DIR "/data/word-info.tsv");
+        const QStringList lines = linesOf(made);
+        QCOMPARE(lines.size(), committed.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) QCOMPARE(lines[i], committed[i]);
+        QCOMPARE(contents(made), contents(TAMBREL_SOURCE_DIR "/data/word-info.tsv"));
     }
 };
 
