@@ -26,14 +26,16 @@ constexpr std::ptrdiff_t kBlock = 1 << 17;
 
 // Hands on every word in turn; returns false when the reader has gone away.
 template <typename Pick>
-bool writeWords(const EncodedWords& words, const CliOptions& options, Pick&& pick, WordSink& sink) {
+bool writeWords(const EncodedWords& encoded, const CliOptions& options, Pick&& pick,
+                WordSink& sink) {
+    const EncodedWords::View words = encoded.view();
     ByteBlock block(kBlock + 4096);
     if (options.perLine) {
         // Lines of K words joined by the separator, as a passphrase is written.
         const std::string_view joiner = options.layout == Layout::MultipleLines
                                             ? std::string_view(" ")
                                             : layout::separator(options.layout, options.separator);
-        const char* end = layout::lineEnd(options.lineEnd);
+        const std::string_view end = layout::lineEnd(options.lineEnd);
         // A line may be longer than a block: the check comes after every word.
         for (std::uint64_t i = 0; i < options.count; ++i) {
             for (std::uint64_t k = 0; k < *options.perLine; ++k) {
@@ -109,7 +111,7 @@ double bits(std::uint32_t n, std::uint64_t k, bool unique) {
 
 std::string availability(std::uint32_t n, const CliOptions& options) {
     const std::uint64_t k = options.perLine.value_or(1);
-    const std::string end = layout::lineEnd(options.lineEnd);
+    const std::string end(layout::lineEnd(options.lineEnd));
     // No choice at all has no strength either.
     const auto figure = [&](std::uint64_t words) {
         if (n == 0 || (options.unique && words > n)) return std::string("0.00");

@@ -23,11 +23,20 @@ public:
     std::uint32_t count() const {
         return m_pack ? m_pack->count() : static_cast<std::uint32_t>(m_starts.size() - 1);
     }
-    std::string_view word(std::uint32_t i) const {
-        const char* bytes = m_pack ? m_pack->allWords().data() : m_bytes.view().data();
-        const std::uint32_t* starts = m_pack ? m_pack->starts() : m_starts.data();
-        return std::string_view(bytes + starts[i], starts[i + 1] - starts[i]);
+    // Where the words are, for the draw loop: word i is the bytes from starts[i] to
+    // starts[i + 1].
+    struct View {
+        const char* bytes;
+        const std::uint32_t* starts;
+        std::string_view word(std::uint32_t i) const {
+            return std::string_view(bytes + starts[i], starts[i + 1] - starts[i]);
+        }
+    };
+    View view() const {
+        return m_pack ? View{m_pack->allWords().data(), m_pack->starts()}
+                      : View{m_bytes.view().data(), m_starts.data()};
     }
+    std::string_view word(std::uint32_t i) const { return view().word(i); }
     void append(std::string_view word) {
         m_bytes.append(word);
         m_starts.push_back(static_cast<std::uint32_t>(m_bytes.size()));

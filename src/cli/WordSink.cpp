@@ -62,8 +62,10 @@ WordSink::WordSink(const std::string& path) : m_path(path) {
         if (!error) target = resolved;
     }
     m_target = target.string();
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = target.filename().string();
+    name.insert(name.begin(), '.');
+    name += ".XXXXXX";
+    std::string pattern = (target.parent_path() / name).string();
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0) fail(systemReason(errno));
     m_replacement = pattern;

@@ -28,8 +28,8 @@ Layout fromCaption(std::string_view caption);
 // The bytes between two words of a one-line layout; `custom` is the separator the user typed.
 std::string_view separator(Layout layout, std::string_view custom);
 
-inline const char* lineEnd(LineEnd end) {
-    return end == LineEnd::CrLf ? "\r\n" : "\n";
+constexpr std::string_view lineEnd(LineEnd end) {
+    return end == LineEnd::CrLf ? std::string_view("\r\n") : std::string_view("\n");
 }
 
 // The pieces below work on any byte buffer with append(), size() and resize(): the window
@@ -52,7 +52,7 @@ void cutSeparator(Bytes& line, std::size_t separatorSize) {
 template <typename Bytes, typename Text>
 void appendLine(Bytes& file, const Text& text, LineEnd end = LineEnd::CrLf) {
     file.append(text);
-    file.append(lineEnd(end));
+    file.append(Text(lineEnd(end)));
 }
 
 // The whole file for these words. A caption that names no layout gives an empty file.

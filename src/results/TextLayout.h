@@ -39,7 +39,8 @@ void cutSeparator(Bytes& line, QByteArrayView separator) {
 }
 
 inline QByteArrayView lineEnd(LineEnd end) {
-    return QByteArrayView(words::layout::lineEnd(end));
+    const std::string_view text = words::layout::lineEnd(end);
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A line as it goes into the file: its text, then the line end.
