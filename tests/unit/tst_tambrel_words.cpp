@@ -44,6 +44,7 @@ class TestTambrelWords : public QObject {
     QString m_one;    // the single word mcDonald
     QString m_info;   // the fourteen words, rows that are no word, and what is known of eleven
     QString m_twice;  // words that are one word as written, with -u or always
+    QString m_twicePacked;  // the same with the packed copy
 
     Run run(QStringList arguments, const QString& database = {}, QProcess* process = nullptr) {
         QProcess own;
@@ -78,6 +79,9 @@ private Q_SLOTS:
         writeWordDb(m_one, {"mcDonald"});
         m_twice = m_dir.filePath("twice.mdb");
         writeWordDb(m_twice, {"Polish", "polish", "tea", "tea"});
+        m_twicePacked = m_dir.filePath("twice-packed.mdb");
+        writeWordDb(m_twicePacked, {"Polish", "polish", "tea", "tea"});
+        addWordPack(m_twicePacked);
         m_info = m_dir.filePath("info.mdb");
         writeWordDb(m_info, kWords);
         execOnWordDb(m_info,
@@ -209,6 +213,9 @@ private Q_SLOTS:
             << QByteArray("words: 4\nbits per word: 2.00\nbits per line of 1 words: 2.00\n");
         QTest::newRow("available, unique")
             << QStringList{"--available", "--unique"} << m_twice
+            << QByteArray("words: 3\nbits per word: 1.58\nbits per line of 1 words: 1.58\n");
+        QTest::newRow("available, unique, packed")
+            << QStringList{"--available", "--unique"} << m_twicePacked
             << QByteArray("words: 3\nbits per word: 1.58\nbits per line of 1 words: 1.58\n");
         QTest::newRow("available, unique as written")
             << QStringList{"--available", "--unique", "-u"} << m_twice
@@ -357,7 +364,11 @@ private Q_SLOTS:
             "--common", "--pos", "noun", "--pattern", "*e?", "-n", "20", "--seed", "5"};
         QTest::newRow("unique, upper") << QStringList{"--unique", "-u", "-n", "9", "--seed", "6"};
         QTest::newRow("unique") << QStringList{"--unique", "-n", "9", "--seed", "6"};
+        QTest::newRow("upper alone") << QStringList{"-u", "-n", "20", "--seed", "13"};
         QTest::newRow("length alone") << QStringList{"-l", "3", "-n", "20", "--seed", "9"};
+        QTest::newRow("start alone") << QStringList{"--start", "b", "-n", "20", "--seed", "11"};
+        QTest::newRow("pattern alone")
+            << QStringList{"--pattern", "?a*", "-n", "20", "--seed", "12"};
         QTest::newRow("common alone") << QStringList{"--common", "-n", "20", "--seed", "10"};
         QTest::newRow("lines of words") << QStringList{"--per-line", "3", "-n", "4", "--seed", "7"};
         QTest::newRow("definitions") << QStringList{"--define", "-n", "5", "--seed", "8"};
