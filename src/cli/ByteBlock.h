@@ -7,7 +7,7 @@
 
 // A growable run of bytes for the output's hot loop: appending is a bounds check and a copy,
 // with no sharing or aliasing checks on every word. It offers what the text layouts need of a
-// buffer (append, empty, resize).
+// buffer (append, size, resize).
 class ByteBlock {
 public:
     explicit ByteBlock(std::ptrdiff_t capacity)
@@ -21,7 +21,6 @@ public:
         m_size += n;
     }
     void append(const char* text) { append(std::string_view(text)); }
-    bool empty() const { return m_size == 0; }
     // Only ever shortens: the bytes after `size` are dropped.
     void resize(std::size_t size) {
         if (static_cast<std::ptrdiff_t>(size) < m_size) m_size = static_cast<std::ptrdiff_t>(size);
