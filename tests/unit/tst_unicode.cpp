@@ -109,6 +109,7 @@ private Q_SLOTS:
         QTest::newRow("overlong four") << QByteArray("\xF0\x80\x80\xAF");
         QTest::newRow("past the last") << QByteArray("\xF4\x90\x80\x80");
         QTest::newRow("cut short") << QByteArray("ab\xE2\x82");
+        QTest::newRow("lead byte last") << QByteArray("ab\xC3");
         QTest::newRow("stray continuation") << QByteArray("a\x80z");
         QTest::newRow("never a byte") << QByteArray("\xFE\xFF");
         QTest::newRow("lead without continuation") << QByteArray("\xC3z");
