@@ -6,11 +6,14 @@
 set(TAMBREL_INSTALL_DIR lib/tambrel)
 set(TAMBREL_DESKTOP_ID example.quorvane.Tambrel)
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
+# Three parts, one Debian package each (cmake/Package.cmake): the word database (data), the
+# command line (words) and the window, which takes whatever names no part of its own.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME window)
 
 # A relative link bin/NAME -> ../lib/tambrel/NAME, made at install time so that it follows
 # the prefix and DESTDIR the install is run with. Windows starts programs from their folder.
-function(tambrel_install_program target)
-    install(TARGETS ${target} RUNTIME DESTINATION ${TAMBREL_INSTALL_DIR})
+function(tambrel_install_program target component)
+    install(TARGETS ${target} RUNTIME DESTINATION ${TAMBREL_INSTALL_DIR} COMPONENT ${component})
     if(WIN32)
         return()
     endif()
@@ -20,13 +23,14 @@ function(tambrel_install_program target)
         file(MAKE_DIRECTORY \"\${bin}\")
         message(STATUS \"Installing: \${bin}/${name}\")
         file(CREATE_LINK ../${TAMBREL_INSTALL_DIR}/${name} \"\${bin}/${name}\" SYMBOLIC)
-        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/bin/${name}\")")
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/bin/${name}\")"
+        COMPONENT ${component})
 endfunction()
 
 # ---- The application folder ------------------------------------------------------------
 
-tambrel_install_program(tambrel)
-install(FILES ${TAMBREL_APP_DIR}/dbWords.mdb DESTINATION ${TAMBREL_INSTALL_DIR})
+tambrel_install_program(tambrel window)
+install(FILES ${TAMBREL_APP_DIR}/dbWords.mdb DESTINATION ${TAMBREL_INSTALL_DIR} COMPONENT data)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/HAND-M.CUR ${CMAKE_SOURCE_DIR}/assets/tambrel.png
         DESTINATION ${TAMBREL_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Splash ${CMAKE_SOURCE_DIR}/assets/x
@@ -38,7 +42,7 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/src/results/tambrel-calc.py DESTINATION ${T
 # The command-line word program, when the build has one, lives beside the window's program
 # so that both read the same word database.
 if(TARGET tambrel-words)
-    tambrel_install_program(tambrel-words)
+    tambrel_install_program(tambrel-words words)
 endif()
 
 # ---- Desktop integration ---------------------------------------------------------------
@@ -71,20 +75,27 @@ foreach(page ${to_gzip})
         DEPENDS ${page}
         VERBATIM)
     list(APPEND gzipped ${out})
-    if(page IN_LIST man_pages)
-        install(FILES ${out} DESTINATION share/man/man1)
+    if(name STREQUAL "tambrel-words.1")
+        install(FILES ${out} DESTINATION share/man/man1 COMPONENT words)
+    elseif(page IN_LIST man_pages)
+        install(FILES ${out} DESTINATION share/man/man1 COMPONENT window)
     else()
-        install(FILES ${out} DESTINATION share/doc/tambrel)
+        # Every package carries the changelog and the copyright in a folder of its own name.
+        install(FILES ${out} DESTINATION share/doc/tambrel COMPONENT window)
+        install(FILES ${out} DESTINATION share/doc/tambrel-words COMPONENT words)
+        install(FILES ${out} DESTINATION share/doc/tambrel-data COMPONENT data)
     endif()
 endforeach()
 add_custom_target(packaging_gzip ALL DEPENDS ${gzipped})
 
 file(GLOB completions CONFIGURE_DEPENDS ${packaging}/completion/*)
 if(completions)
-    install(FILES ${completions} DESTINATION share/bash-completion/completions)
+    install(FILES ${completions} DESTINATION share/bash-completion/completions COMPONENT words)
 endif()
 
-install(FILES ${packaging}/copyright DESTINATION share/doc/tambrel)
+install(FILES ${packaging}/copyright DESTINATION share/doc/tambrel COMPONENT window)
+install(FILES ${packaging}/copyright DESTINATION share/doc/tambrel-words COMPONENT words)
+install(FILES ${packaging}/copyright DESTINATION share/doc/tambrel-data COMPONENT data)
 
 # Everything the rules above install, so that a package build need not build the tests.
 add_custom_target(package_contents DEPENDS packaging_gzip)

@@ -13,11 +13,11 @@
 // prefix matches which word prefix.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
+#include "core/WordPattern.h"
 #include "generation/Conversions.h"
 #include "generation/LetterPosition.h"
 #include "generation/PassingRows.h"
 #include "generation/WordFilter.h"
-#include "generation/WordPattern.h"
 
 #include <cmath>
 #include <cstddef>
@@ -41,15 +41,22 @@ bool sameIgnoringCase(const QString& a, const QString& b) {
     return a.toLower() == b.toLower();
 }
 
+// A character is a code point, as a word's length counts them.
+QString character(const QList<uint>& characters, qsizetype i) {
+    const char32_t c = characters[i];
+    return QString::fromUcs4(&c, 1);
+}
+
 // The character the Nth-letter rule reads: the Nth of a word that has one, the last of a
 // shorter word, none in an empty word or at a position below 1.
-std::optional<QChar> letterAt(const QString& word, const LetterPosition& position) {
-    if (word.isEmpty()) return std::nullopt;
-    if (position.isLast()) return word.back();
+std::optional<QString> letterAt(const QString& word, const LetterPosition& position) {
+    const QList<uint> characters = word.toUcs4();
+    if (characters.isEmpty()) return std::nullopt;
+    if (position.isLast()) return character(characters, characters.size() - 1);
     const double n = position.value();
     if (!(n >= 1)) return std::nullopt;
-    if (double(word.size()) < n) return word.back();
-    return word.at(qsizetype(n) - 1);
+    if (double(characters.size()) < n) return character(characters, characters.size() - 1);
+    return character(characters, qsizetype(n) - 1);
 }
 
 Verdict passesIf(bool condition) {
@@ -58,20 +65,22 @@ Verdict passesIf(bool condition) {
 
 // The first selected option button, in the order of the group, decides.
 Verdict reference(const QString& word, const LetterPosition& position, const Controls& c) {
-    const QString firstCharacter = word.isEmpty() ? QString() : QString(word.front());
-    const QString lastCharacter = word.isEmpty() ? QString() : QString(word.back());
+    const QList<uint> characters = word.toUcs4();
+    const QString firstCharacter = word.isEmpty() ? QString() : character(characters, 0);
+    const QString lastCharacter =
+        word.isEmpty() ? QString() : character(characters, characters.size() - 1);
     if (c.doNotUseOptions) return Verdict::Passes;
     if (c.startsWith) return passesIf(sameIgnoringCase(firstCharacter, c.first));
     if (c.endsWith) return passesIf(sameIgnoringCase(lastCharacter, c.last));
     if (!c.nthLetter) return Verdict::Fails;
-    const std::optional<QChar> letter = letterAt(word, position);
+    const std::optional<QString> letter = letterAt(word, position);
     if (!letter) return Verdict::NoLetter;
     // Only the five plain vowels count; every other character is a consonant.
     static const QStringList vowels{"a", "e", "i", "o", "u"};
-    const bool vowel = vowels.contains(QString(*letter).toLower());
+    const bool vowel = vowels.contains(letter->toLower());
     if (c.letter == QStringLiteral("[vowel]")) return passesIf(vowel);
     if (c.letter == QStringLiteral("[consonant]")) return passesIf(!vowel);
-    return passesIf(sameIgnoringCase(QString(*letter), c.letter));
+    return passesIf(sameIgnoringCase(*letter, c.letter));
 }
 
 bool sameCharacter(uint a, uint b) {
@@ -189,11 +198,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(passing.count() == std::int32_t(rows.size()));
     for (const QString& text : {c.first, c.last}) {
-        const WordPattern pattern(text);
+        const words::WordPattern pattern(text.toStdString());
         for (const QString& word : words) {
             // The table costs the product of the two lengths; the match under test does not.
             if (text.size() * word.size() <= 1 << 16)
-                FUZZ_CHECK(pattern.matches(word) == patternReference(text, word));
+                FUZZ_CHECK(pattern.matches(word.toStdString()) == patternReference(text, word));
         }
     }
     for (std::size_t k = 0; k < rows.size(); ++k)

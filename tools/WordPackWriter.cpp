@@ -1,45 +1,41 @@
 #include "WordPackWriter.h"
 
-#include "generation/StepFailure.h"
-#include "generation/WordDatabase.h"
-#include "generation/WordPack.h"
+#include "core/WordDatabase.h"
+#include "core/WordPack.h"
+#include "core/WordsFailure.h"
 
 #include <sqlite3.h>
 
-#include <QByteArray>
-#include <QFile>
-#include <QtEndian>
+#include <cstdint>
 
 namespace {
 
 struct Blobs {
     bool withInfo = false;
-    QByteArray words, ends, levels, parts;
+    std::string words, ends, levels, parts;
 };
 
 // Every word the walk hands over, with what the command line filters on.
-Blobs collect(const QString& path) {
-    WordDatabase database;
+Blobs collect(const std::string& path) {
+    words::WordDatabase database;
     database.open(path);
     Blobs blobs;
     blobs.withInfo = database.hasWordInfo();
-    database.forEachWord(blobs.withInfo, false, 0, [&blobs](const WordRow& row) {
+    database.forEachWord(blobs.withInfo, false, 0, [&blobs](const words::WordRow& row) {
         blobs.words.append(row.word);
-        char end[4];
-        qToLittleEndian<std::uint32_t>(static_cast<std::uint32_t>(blobs.words.size()), end);
-        blobs.ends.append(end, 4);
-        blobs.levels.append(static_cast<char>(row.level));
-        char parts[2];
-        qToLittleEndian<std::uint16_t>(row.partMask, parts);
-        blobs.parts.append(parts, 2);
+        const auto end = static_cast<std::uint32_t>(blobs.words.size());
+        for (int shift = 0; shift < 32; shift += 8) blobs.ends += static_cast<char>(end >> shift);
+        blobs.levels += static_cast<char>(row.level);
+        blobs.parts += static_cast<char>(row.partMask & 0xFF);
+        blobs.parts += static_cast<char>(row.partMask >> 8);
     });
     return blobs;
 }
 
 class Writer {
 public:
-    explicit Writer(const QString& path) {
-        if (sqlite3_open(QFile::encodeName(path).constData(), &m_db) != SQLITE_OK) fail();
+    explicit Writer(const std::string& path) {
+        if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK) fail();
     }
     ~Writer() { sqlite3_close(m_db); }
     Writer(const Writer&) = delete;
@@ -54,15 +50,14 @@ public:
                                "INSERT INTO word_pack VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)", -1,
                                &insert, nullptr) != SQLITE_OK)
             fail();
-        const QByteArray schema = word_pack::schemaOf(m_db);
-        sqlite3_bind_int(insert, 1, word_pack::kVersion);
+        const std::string schema = words::pack::schemaOf(m_db);
+        sqlite3_bind_int(insert, 1, words::pack::kVersion);
         sqlite3_bind_int64(insert, 2, rows());
-        sqlite3_bind_text(insert, 3, schema.constData(), static_cast<int>(schema.size()),
-                          SQLITE_STATIC);
+        sqlite3_bind_text(insert, 3, schema.data(), static_cast<int>(schema.size()), SQLITE_STATIC);
         sqlite3_bind_int(insert, 4, blobs.withInfo);
         int column = 5;
-        for (const QByteArray* blob : {&blobs.words, &blobs.ends, &blobs.levels, &blobs.parts})
-            sqlite3_bind_blob64(insert, column++, blob->constData(),
+        for (const std::string* blob : {&blobs.words, &blobs.ends, &blobs.levels, &blobs.parts})
+            sqlite3_bind_blob64(insert, column++, blob->data(),
                                 static_cast<sqlite3_uint64>(blob->size()), SQLITE_STATIC);
         const bool inserted = sqlite3_step(insert) == SQLITE_DONE;
         sqlite3_finalize(insert);
@@ -70,7 +65,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() { throw StepFailure(QString::fromUtf8(sqlite3_errmsg(m_db))); }
+    [[noreturn]] void fail() { throw words::WordsFailure(sqlite3_errmsg(m_db)); }
     sqlite3_int64 rows() {
         sqlite3_stmt* count = nullptr;
         sqlite3_prepare_v2(m_db, "SELECT count(*) FROM words", -1, &count, nullptr);
@@ -86,7 +81,7 @@ private:
 
 }  // namespace
 
-bool writeWordPack(const QString& path, std::string& error) {
+bool writeWordPack(const std::string& path, std::string& error) {
     try {
         const Blobs blobs = collect(path);
         Writer writer(path);
@@ -95,13 +90,13 @@ bool writeWordPack(const QString& path, std::string& error) {
             "rows INTEGER, schema TEXT, info INTEGER, words BLOB, ends BLOB, levels BLOB, "
             "parts BLOB)");
         // The triggers first: the schema the copy records holds them.
-        for (const word_pack::Trigger& trigger : word_pack::triggers(blobs.withInfo))
+        for (const words::pack::Trigger& trigger : words::pack::triggers(blobs.withInfo))
             writer.run(trigger.sql);
         writer.insert(blobs);
         writer.run("COMMIT");
         return true;
-    } catch (const StepFailure& failure) {
-        error = failure.description().toStdString();
+    } catch (const words::WordsFailure& failure) {
+        error = failure.description();
         return false;
     }
 }

@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     if (sqlite3_close(db) != SQLITE_OK) ok = false;
     // The packed copy goes in last, read from the finished file as the command line reads it.
     std::string error;
-    if (ok && !writeWordPack(QString::fromLocal8Bit(temporary.c_str()), error)) {
+    if (ok && !writeWordPack(temporary, error)) {
         std::cerr << "make_word_db: " << error << '\n';
         ok = false;
     }

@@ -1,33 +1,36 @@
 #pragma once
 
-#include <QByteArrayView>
-
+#include <cstddef>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 // A growable run of bytes for the output's hot loop: appending is a bounds check and a copy,
-// with none of QByteArray's sharing and aliasing checks on every word. It offers what the text
-// layouts need of a buffer (append, isEmpty, chop).
+// with no sharing or aliasing checks on every word. It offers what the text layouts need of a
+// buffer (append, size, resize).
 class ByteBlock {
 public:
-    explicit ByteBlock(qsizetype capacity)
+    explicit ByteBlock(std::ptrdiff_t capacity)
         : m_data(std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(capacity))),
           m_capacity(capacity) {}
 
-    void append(QByteArrayView bytes) {
-        const qsizetype n = bytes.size();
+    void append(std::string_view bytes) {
+        const auto n = static_cast<std::ptrdiff_t>(bytes.size());
         if (m_size + n > m_capacity) grow(m_size + n);
         copy(m_data.get() + m_size, bytes.data(), n);
         m_size += n;
     }
-    bool isEmpty() const { return m_size == 0; }
-    void chop(qsizetype n) { m_size = n < m_size ? m_size - n : 0; }
-    qsizetype size() const { return m_size; }
-    QByteArrayView view(qsizetype from = 0) const {
-        return QByteArrayView(m_data.get() + from, m_size - from);
+    void append(const char* text) { append(std::string_view(text)); }
+    // Only ever shortens: the bytes after `size` are dropped.
+    void resize(std::size_t size) {
+        if (static_cast<std::ptrdiff_t>(size) < m_size) m_size = static_cast<std::ptrdiff_t>(size);
+    }
+    std::ptrdiff_t size() const { return m_size; }
+    std::string_view view(std::ptrdiff_t from = 0) const {
+        return std::string_view(m_data.get() + from, static_cast<std::size_t>(m_size - from));
     }
     // Keeps only the bytes from `from` on, moved to the front.
-    void keepFrom(qsizetype from) {
+    void keepFrom(std::ptrdiff_t from) {
         std::memmove(m_data.get(), m_data.get() + from, static_cast<std::size_t>(m_size - from));
         m_size -= from;
     }
@@ -35,7 +38,7 @@ public:
 private:
     // A word is a few bytes: two overlapping fixed-size copies stay inside both buffers and
     // compile to plain moves, where a call to memcpy would cost more than the copy.
-    static void copy(char* to, const char* from, qsizetype n) {
+    static void copy(char* to, const char* from, std::ptrdiff_t n) {
         if (n >= 8 && n <= 16) {
             std::memcpy(to, from, 8);
             std::memcpy(to + n - 8, from + n - 8, 8);
@@ -51,9 +54,9 @@ private:
         }
     }
 
-    void grow(qsizetype needed);
+    void grow(std::ptrdiff_t needed);
 
     std::unique_ptr<char[]> m_data;
-    qsizetype m_capacity;
-    qsizetype m_size = 0;
+    std::ptrdiff_t m_capacity;
+    std::ptrdiff_t m_size = 0;
 };

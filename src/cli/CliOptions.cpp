@@ -1,52 +1,159 @@
 #include "cli/CliOptions.h"
 
-#include "generation/WordInfo.h"
+#include "cli/HelpText.h"
+#include "core/Unicode.h"
+#include "core/WordInfo.h"
 
-#include <QCommandLineParser>
+#include <getopt.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <map>
 
-using text_layout::Layout;
-using word_filter::Constraint;
+using words::filter::Constraint;
+using words::layout::Layout;
 
 namespace {
 
-[[noreturn]] void usage(const QString& message) {
+[[noreturn]] void usage(const std::string& message) {
     throw CliFailure{CliFailure::Usage, message};
 }
 
-std::uint64_t wholeNumber(const QCommandLineParser& parser, const QString& name) {
-    const QString text = parser.value(name);
-    bool ok = false;
-    // toULongLong takes a sign; a count is written with digits only.
-    const std::uint64_t value = text.toULongLong(&ok);
-    if (!ok || text.isEmpty() || !text.front().isDigit())
-        usage(QStringLiteral("--%1: '%2' is not a whole number from 0 up").arg(name, text));
+// Long-only options take codes above every character.
+enum Code : int {
+    MinLength = 256,
+    MaxLength,
+    Start,
+    End,
+    Nth,
+    Is,
+    Pattern,
+    Level,
+    Common,
+    Pos,
+    Define,
+    PerLine,
+    Available,
+    Layout_,
+    Separator,
+    Crlf,
+    Unique,
+    Seed,
+    Database,
+    HelpAll,
+};
+
+// Every option by its long name; the one-letter names also answer as --n, --l, ... as they
+// always have.
+const option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"h", no_argument, nullptr, 'h'},
+    {"help-all", no_argument, nullptr, HelpAll},
+    {"version", no_argument, nullptr, 'v'},
+    {"v", no_argument, nullptr, 'v'},
+    {"count", required_argument, nullptr, 'n'},
+    {"n", required_argument, nullptr, 'n'},
+    {"length", required_argument, nullptr, 'l'},
+    {"l", required_argument, nullptr, 'l'},
+    {"min-length", required_argument, nullptr, MinLength},
+    {"max-length", required_argument, nullptr, MaxLength},
+    {"start", required_argument, nullptr, Start},
+    {"end", required_argument, nullptr, End},
+    {"nth", required_argument, nullptr, Nth},
+    {"is", required_argument, nullptr, Is},
+    {"pattern", required_argument, nullptr, Pattern},
+    {"level", required_argument, nullptr, Level},
+    {"common", no_argument, nullptr, Common},
+    {"pos", required_argument, nullptr, Pos},
+    {"define", no_argument, nullptr, Define},
+    {"per-line", required_argument, nullptr, PerLine},
+    {"available", no_argument, nullptr, Available},
+    {"upper", no_argument, nullptr, 'u'},
+    {"u", no_argument, nullptr, 'u'},
+    {"layout", required_argument, nullptr, Layout_},
+    {"separator", required_argument, nullptr, Separator},
+    {"crlf", no_argument, nullptr, Crlf},
+    {"unique", no_argument, nullptr, Unique},
+    {"seed", required_argument, nullptr, Seed},
+    {"output", required_argument, nullptr, 'o'},
+    {"o", required_argument, nullptr, 'o'},
+    {"database", required_argument, nullptr, Database},
+    {nullptr, 0, nullptr, 0},
+};
+constexpr const char* kShortOptions = ":hvn:l:uo:";
+
+// The name an option is known by in messages: its long name, or its letter.
+std::string nameOf(int code) {
+    for (const option* o = kOptions; o->name; ++o)
+        if (o->val == code && std::strlen(o->name) > 1) return o->name;
+    return std::string(1, static_cast<char>(code));
+}
+
+// What was typed for each option, in the order typed; an option given again adds a value.
+class Values {
+public:
+    void add(int code, std::string value) { m_values[code].push_back(std::move(value)); }
+    bool isSet(int code) const { return m_values.count(code) != 0; }
+    // The last value given, as the option's value; "" when not given.
+    std::string value(int code) const {
+        const auto found = m_values.find(code);
+        return found == m_values.end() ? std::string() : found->second.back();
+    }
+    std::vector<std::string> values(int code) const {
+        const auto found = m_values.find(code);
+        return found == m_values.end() ? std::vector<std::string>() : found->second;
+    }
+
+private:
+    std::map<int, std::vector<std::string>> m_values;
+};
+
+bool isAsciiBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Digits only (blanks after them allowed), as an unsigned 64-bit number.
+std::optional<std::uint64_t> digitsValue(const std::string& text) {
+    std::size_t end = text.size();
+    while (end > 0 && isAsciiBlank(text[end - 1])) --end;
+    if (end == 0 || text[0] < '0' || text[0] > '9') return std::nullopt;
+    std::uint64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + end, value);
+    if (result.ec != std::errc() || result.ptr != text.data() + end) return std::nullopt;
     return value;
 }
 
-// A constraint's letter is one character, as the window's fields hold.
-const QString& oneCharacter(const QString& name, const QString& text) {
-    if (text.size() != 1)
-        usage(QStringLiteral("--%1: '%2' is not a single character").arg(name, text));
+std::uint64_t wholeNumber(const Values& values, int code) {
+    const std::string text = values.value(code);
+    const auto value = digitsValue(text);
+    if (!value) usage("--" + nameOf(code) + ": '" + text + "' is not a whole number from 0 up");
+    return *value;
+}
+
+// A constraint's letter is one character, as the window's fields hold: one that a field of the
+// window could hold, so a character beyond the first Unicode plane is refused as it always was.
+const std::string& oneCharacter(const std::string& name, const std::string& text) {
+    std::size_t at = 0;
+    const bool single = !text.empty() && unicode::next(text, at) < 0x10000 && at == text.size();
+    if (!single) usage("--" + name + ": '" + text + "' is not a single character");
     return text;
 }
 
-Layout layoutNamed(const QString& name) {
-    if (name == u"lines") return Layout::MultipleLines;
-    if (name == u"spaces") return Layout::Spaces;
-    if (name == u"commas") return Layout::Commas;
-    if (name == u"comma-spaces") return Layout::CommaSpaces;
-    usage(QStringLiteral("--layout: '%1' is not one of lines, spaces, commas, comma-spaces")
-              .arg(name));
+Layout layoutNamed(const std::string& name) {
+    if (name == "lines") return Layout::MultipleLines;
+    if (name == "spaces") return Layout::Spaces;
+    if (name == "commas") return Layout::Commas;
+    if (name == "comma-spaces") return Layout::CommaSpaces;
+    usage("--layout: '" + name + "' is not one of lines, spaces, commas, comma-spaces");
 }
 
 // A length: no word is longer than 2^30 characters, and the checks take an int.
-int smallNumber(const QCommandLineParser& parser, const QString& name) {
-    return static_cast<int>(std::min<std::uint64_t>(wholeNumber(parser, name), 1u << 30));
+int smallNumber(const Values& values, int code) {
+    return static_cast<int>(std::min<std::uint64_t>(wholeNumber(values, code), 1u << 30));
 }
 
-LetterRule characterRule(Constraint constraint, const QString& character) {
+LetterRule characterRule(Constraint constraint, const std::string& character) {
     LetterRule rule;
     rule.filter.constraint = constraint;
     (constraint == Constraint::FirstCharacter ? rule.filter.firstCharacter
@@ -54,189 +161,174 @@ LetterRule characterRule(Constraint constraint, const QString& character) {
     return rule;
 }
 
-void readLetterRules(const QCommandLineParser& parser, CliOptions& options) {
-    for (const QString& c : parser.values(QStringLiteral("start"))) {
+void readLetterRules(const Values& values, CliOptions& options) {
+    for (const std::string& c : values.values(Start))
         options.rules.push_back(
-            characterRule(Constraint::FirstCharacter, oneCharacter(QStringLiteral("start"), c)));
-    }
-    for (const QString& c : parser.values(QStringLiteral("end"))) {
-        options.rules.push_back(
-            characterRule(Constraint::LastCharacter, oneCharacter(QStringLiteral("end"), c)));
-    }
+            characterRule(Constraint::FirstCharacter, oneCharacter("start", c)));
+    for (const std::string& c : values.values(End))
+        options.rules.push_back(characterRule(Constraint::LastCharacter, oneCharacter("end", c)));
     // Each --nth goes with the --is that follows it.
-    const QStringList nths = parser.values(QStringLiteral("nth"));
-    const QStringList iss = parser.values(QStringLiteral("is"));
-    if (nths.size() != iss.size()) usage(QStringLiteral("--nth and --is: each needs the other"));
-    for (qsizetype i = 0; i < nths.size(); ++i) {
+    const std::vector<std::string> nths = values.values(Nth);
+    const std::vector<std::string> iss = values.values(Is);
+    if (nths.size() != iss.size()) usage("--nth and --is: each needs the other");
+    for (std::size_t i = 0; i < nths.size(); ++i) {
         LetterRule rule;
         rule.filter.constraint = Constraint::NthLetter;
-        const QString& nth = nths[i];
-        if (nth == u"last") {
-            rule.position = LetterPosition::last();
+        const std::string& nth = nths[i];
+        if (nth == "last") {
+            rule.position = words::LetterPosition::last();
         } else {
-            bool ok = false;
-            const std::uint64_t n = nth.toULongLong(&ok);
+            const auto n = digitsValue(nth);
             // Below 1 no word has a letter to test.
-            if (!ok || n < 1 || !nth.front().isDigit())
-                usage(QStringLiteral("--nth: '%1' is not 'last' or a number from 1 up").arg(nth));
-            rule.position = LetterPosition::number(static_cast<double>(n));
+            if (!n || *n < 1) usage("--nth: '" + nth + "' is not 'last' or a number from 1 up");
+            rule.position = words::LetterPosition::number(static_cast<double>(*n));
         }
-        const QString& is = iss[i];
-        if (is == u"vowel") {
-            rule.filter.letterClass = word_filter::kVowel;
-        } else if (is == u"consonant") {
-            rule.filter.letterClass = word_filter::kConsonant;
+        const std::string& is = iss[i];
+        if (is == "vowel") {
+            rule.filter.letterClass = words::filter::kVowel;
+        } else if (is == "consonant") {
+            rule.filter.letterClass = words::filter::kConsonant;
         } else {
-            rule.filter.letterClass = oneCharacter(QStringLiteral("is"), is);
+            rule.filter.letterClass = oneCharacter("is", is);
         }
         options.rules.push_back(rule);
     }
 }
 
-void readLengths(const QCommandLineParser& parser, CliOptions& options) {
-    const bool range =
-        parser.isSet(QStringLiteral("min-length")) || parser.isSet(QStringLiteral("max-length"));
-    if (parser.isSet(QStringLiteral("length"))) {
-        if (range) usage(QStringLiteral("--length and --min-length/--max-length: choose one"));
-        options.minLength = smallNumber(parser, QStringLiteral("length"));
+void readLengths(const Values& values, CliOptions& options) {
+    const bool range = values.isSet(MinLength) || values.isSet(MaxLength);
+    if (values.isSet('l')) {
+        if (range) usage("--length and --min-length/--max-length: choose one");
+        options.minLength = smallNumber(values, 'l');
         options.maxLength = options.minLength;
     }
-    if (parser.isSet(QStringLiteral("min-length")))
-        options.minLength = smallNumber(parser, QStringLiteral("min-length"));
-    if (parser.isSet(QStringLiteral("max-length")))
-        options.maxLength = smallNumber(parser, QStringLiteral("max-length"));
+    if (values.isSet(MinLength)) options.minLength = smallNumber(values, MinLength);
+    if (values.isSet(MaxLength)) options.maxLength = smallNumber(values, MaxLength);
     if (options.maxLength && options.minLength > *options.maxLength)
-        usage(QStringLiteral("--min-length: %1 is above --max-length %2")
-                  .arg(options.minLength)
-                  .arg(*options.maxLength));
+        usage("--min-length: " + std::to_string(options.minLength) + " is above --max-length " +
+              std::to_string(*options.maxLength));
 }
 
-void readWordInfoFilters(const QCommandLineParser& parser, CliOptions& options) {
-    if (parser.isSet(QStringLiteral("level"))) {
-        const QString text = parser.value(QStringLiteral("level"));
-        bool ok = false;
-        const int level = text.toInt(&ok);
-        if (!ok || level < word_info::kLowestLevel || level > word_info::kHighestLevel ||
-            !text.front().isDigit())
-            usage(QStringLiteral("--level: '%1' is not a level from 1 to 5").arg(text));
-        options.level = level;
+void readWordInfoFilters(const Values& values, CliOptions& options) {
+    if (values.isSet(Level)) {
+        const std::string text = values.value(Level);
+        const auto level = digitsValue(text);
+        if (!level || *level < words::info::kLowestLevel || *level > words::info::kHighestLevel)
+            usage("--level: '" + text + "' is not a level from 1 to 5");
+        options.level = static_cast<int>(*level);
     }
     // The most common words: what the window's list calls its first two levels.
-    if (parser.isSet(QStringLiteral("common")))
-        options.level = options.level ? std::min(options.level, 2) : 2;
-    if (parser.isSet(QStringLiteral("pos"))) {
-        const QString list = parser.value(QStringLiteral("pos"));
-        const std::optional<std::uint16_t> mask = word_info::maskOf(list);
-        if (!mask)
-            usage(QStringLiteral("--pos: '%1' is not a comma-separated list of %2")
-                      .arg(list, word_info::partNames().join(QStringLiteral(", "))));
+    if (values.isSet(Common)) options.level = options.level ? std::min(options.level, 2) : 2;
+    if (values.isSet(Pos)) {
+        const std::string list = values.value(Pos);
+        const std::optional<std::uint16_t> mask = words::info::maskOf(list);
+        if (!mask) {
+            std::string names;
+            for (const std::string_view name : words::info::kPartNames)
+                names += (names.empty() ? "" : ", ") + std::string(name);
+            usage("--pos: '" + list + "' is not a comma-separated list of " + names);
+        }
         options.parts = *mask;
     }
 }
 
+// Reads every option into `values`; what a well-formed command line cannot be is refused with
+// the messages tambrel-words has always given.
+Values readArguments(int argc, char** argv, std::string& positional) {
+    Values values;
+    std::vector<std::string> unknown;
+    opterr = 0;
+    optind = 0;  // a fresh scan, also when called again
+    while (true) {
+        const int before = optind ? optind : 1;
+        int index = -1;
+        const int code = getopt_long(argc, argv, kShortOptions, kOptions, &index);
+        if (code == -1) break;
+        const std::string typed = argv[std::min(before, argc - 1)];
+        const bool longForm = typed.rfind("--", 0) == 0;
+        if (code == ':') {
+            const std::string shown = longForm ? typed.substr(0, typed.find('='))
+                                               : std::string{'-', static_cast<char>(optopt)};
+            usage("Missing value after '" + shown + "'.");
+        }
+        if (code == '?') {
+            const std::string name = typed.substr(2, typed.find('=') - 2);
+            if (optopt != 0 && longForm && name == nameOf(optopt)) {
+                // A value given to an option that takes none.
+                usage("Unexpected value after '" + typed.substr(0, typed.find('=')) + "'.");
+            }
+            unknown.push_back(longForm ? typed.substr(2, typed.find('=') - 2)
+                                       : std::string(1, char(optopt)));
+            continue;
+        }
+        // Only the whole name counts, never the start of one.
+        if (index >= 0 && longForm &&
+            typed.substr(2, typed.find('=') - 2) != kOptions[index].name) {
+            unknown.push_back(typed.substr(2, typed.find('=') - 2));
+            continue;
+        }
+        values.add(code, optarg ? unicode::valid(optarg) : std::string());
+    }
+    if (unknown.size() == 1) usage("Unknown option '" + unknown.front() + "'.");
+    if (!unknown.empty()) {
+        std::string all;
+        for (const std::string& name : unknown) all += (all.empty() ? "" : ", ") + name;
+        usage("Unknown options: " + all + ".");
+    }
+    if (optind < argc) positional = unicode::valid(argv[optind]);
+    return values;
+}
+
 }  // namespace
 
-CliOptions parseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Random English words from Tambrel's word list, for scripts and pipes."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addOptions({
-        {{"n", "count"}, "How many words to write (default 100).", "N"},
-        {{"l", "length"}, "Only words of exactly N characters.", "N"},
-        {"min-length", "Only words of at least N characters.", "N"},
-        {"max-length", "Only words of at most N characters.", "N"},
-        {"start", "Only words that start with character C (any case).", "C"},
-        {"end", "Only words that end with character C (any case).", "C"},
-        {"nth",
-         "Test the Nth letter (a word shorter than N: its last letter), or the last letter; "
-         "repeatable, each with its own --is.",
-         "N|last"},
-        {"is", "What the --nth letter must be: vowel, consonant or a letter.", "WHAT"},
-        {"pattern",
-         "Only words that match P as a whole: ? one character, * any run of characters "
-         "(any case).",
-         "P"},
-        {"level", "Only words of level N or below (1 the most common to 5 the rarest).", "N"},
-        {"common", "Only common words (the same as --level 2)."},
-        {"pos",
-         "Only words that can be one of these parts of speech (comma-separated: noun, verb, "
-         "adjective, adverb, pronoun, preposition, conjunction, determiner, interjection).",
-         "LIST"},
-        {"define", "After each word a tab, its parts of speech, a tab and its definitions."},
-        {"per-line", "K words on each line, joined by the separator; -n counts lines.", "K"},
-        {"available", "Instead of words: how many pass, and the bits of one word and of one line."},
-        {{"u", "upper"}, "Upper-case first letter, the rest lower case."},
-        {"layout", "lines (default), spaces, commas or comma-spaces.", "LAYOUT"},
-        {"separator", "Words separated by TEXT: on one line, or within each --per-line line.",
-         "TEXT"},
-        {"crlf", "End lines with CR LF instead of LF."},
-        {"unique", "No word twice; fails when fewer words pass than asked for."},
-        {"seed",
-         "Seed N: the same seed, options and word list give the same words (for tests and "
-         "games, never for passwords).",
-         "N"},
-        {{"o", "output"},
-         "Write to FILE (replaced only when complete), not standard output.",
-         "FILE"},
-        {"database", "The word database (default: dbWords.mdb beside the program).", "FILE"},
-    });
-    if (!parser.parse(arguments)) usage(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        usage(
-            QStringLiteral("'%1': unexpected argument").arg(parser.positionalArguments().front()));
-
+CliOptions parseCommandLine(int argc, char** argv) {
+    std::string positional;
+    const Values values = readArguments(argc, argv, positional);
     CliOptions options;
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+    if (values.isSet('h') || values.isSet(HelpAll)) {
         options.help = true;
-        options.helpText = parser.helpText();
+        options.helpText = helpText(argc > 0 ? argv[0] : "tambrel-words");
         return options;
     }
-    if (parser.isSet(versionOption)) {
+    if (values.isSet('v')) {
         options.version = true;
         return options;
     }
+    if (!positional.empty() || optind < argc) usage("'" + positional + "': unexpected argument");
 
-    if (parser.isSet(QStringLiteral("count")))
-        options.count = wholeNumber(parser, QStringLiteral("count"));
-    readLengths(parser, options);
-    readLetterRules(parser, options);
-    if (parser.isSet(QStringLiteral("pattern"))) {
-        options.pattern = parser.value(QStringLiteral("pattern"));
-        if (options.pattern.isEmpty()) usage(QStringLiteral("--pattern: must not be empty"));
+    if (values.isSet('n')) options.count = wholeNumber(values, 'n');
+    readLengths(values, options);
+    readLetterRules(values, options);
+    if (values.isSet(Pattern)) {
+        options.pattern = values.value(Pattern);
+        if (options.pattern.empty()) usage("--pattern: must not be empty");
     }
-    readWordInfoFilters(parser, options);
-    options.upper = parser.isSet(QStringLiteral("upper"));
+    readWordInfoFilters(values, options);
+    options.upper = values.isSet('u');
 
-    if (parser.isSet(QStringLiteral("layout")) && parser.isSet(QStringLiteral("separator")))
-        usage(QStringLiteral("--layout and --separator: choose one layout"));
-    if (parser.isSet(QStringLiteral("layout")))
-        options.layout = layoutNamed(parser.value(QStringLiteral("layout")));
-    if (parser.isSet(QStringLiteral("separator"))) {
+    if (values.isSet(Layout_) && values.isSet(Separator))
+        usage("--layout and --separator: choose one layout");
+    if (values.isSet(Layout_)) options.layout = layoutNamed(values.value(Layout_));
+    if (values.isSet(Separator)) {
         options.layout = Layout::Custom;
-        options.separator = parser.value(QStringLiteral("separator"));
-        if (options.separator.isEmpty()) usage(QStringLiteral("--separator: must not be empty"));
+        options.separator = values.value(Separator);
+        if (options.separator.empty()) usage("--separator: must not be empty");
     }
-    if (parser.isSet(QStringLiteral("per-line"))) {
-        options.perLine = wholeNumber(parser, QStringLiteral("per-line"));
-        if (*options.perLine == 0)
-            usage(QStringLiteral("--per-line: '0' is not a whole number from 1 up"));
+    if (values.isSet(PerLine)) {
+        options.perLine = wholeNumber(values, PerLine);
+        if (*options.perLine == 0) usage("--per-line: '0' is not a whole number from 1 up");
     }
-    options.define = parser.isSet(QStringLiteral("define"));
+    options.define = values.isSet(Define);
     // The definitions are fields of their own line.
     if (options.define && (options.layout != Layout::MultipleLines || options.perLine))
-        usage(QStringLiteral("--define: only with the lines layout, one word a line"));
-    options.available = parser.isSet(QStringLiteral("available"));
-    if (parser.isSet(QStringLiteral("crlf"))) options.lineEnd = text_layout::LineEnd::CrLf;
-    options.unique = parser.isSet(QStringLiteral("unique"));
-    if (parser.isSet(QStringLiteral("seed")))
-        options.seed = wholeNumber(parser, QStringLiteral("seed"));
-    options.output = parser.value(QStringLiteral("output"));
-    if (parser.isSet(QStringLiteral("output")) && options.output.isEmpty())
-        usage(QStringLiteral("--output: no file named"));
-    options.database = parser.value(QStringLiteral("database"));
-    if (parser.isSet(QStringLiteral("database")) && options.database.isEmpty())
-        usage(QStringLiteral("--database: no file named"));
+        usage("--define: only with the lines layout, one word a line");
+    options.available = values.isSet(Available);
+    if (values.isSet(Crlf)) options.lineEnd = words::layout::LineEnd::CrLf;
+    options.unique = values.isSet(Unique);
+    if (values.isSet(Seed)) options.seed = wholeNumber(values, Seed);
+    options.output = values.value('o');
+    if (values.isSet('o') && options.output.empty()) usage("--output: no file named");
+    options.database = values.value(Database);
+    if (values.isSet(Database) && options.database.empty()) usage("--database: no file named");
     return options;
 }

@@ -6,31 +6,36 @@
 #include "cli/IndexDraw.h"
 #include "cli/SystemRandom.h"
 #include "cli/WordSink.h"
-#include "results/TextLayout.h"
+#include "core/TextLayout.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numeric>
+#include <string>
 #include <vector>
 
-using text_layout::Layout;
+namespace layout = words::layout;
+using layout::Layout;
 
 namespace {
 
 // Output leaves in blocks of about this size, so memory stays flat however many words; small
 // enough to stay in the cache between filling and writing.
-constexpr qsizetype kBlock = 1 << 17;
+constexpr std::ptrdiff_t kBlock = 1 << 17;
 
 // Hands on every word in turn; returns false when the reader has gone away.
 template <typename Pick>
-bool writeWords(const EncodedWords& words, const CliOptions& options, Pick&& pick, WordSink& sink) {
+bool writeWords(const EncodedWords& encoded, const CliOptions& options, Pick&& pick,
+                WordSink& sink) {
+    const EncodedWords::View words = encoded.view();
     ByteBlock block(kBlock + 4096);
     if (options.perLine) {
         // Lines of K words joined by the separator, as a passphrase is written.
-        const QByteArray joiner = options.layout == Layout::MultipleLines
-                                      ? QByteArray(" ")
-                                      : text_layout::separator(options.layout, options.separator);
-        const QByteArrayView end = text_layout::lineEnd(options.lineEnd);
+        const std::string_view joiner = options.layout == Layout::MultipleLines
+                                            ? std::string_view(" ")
+                                            : layout::separator(options.layout, options.separator);
+        const std::string_view end = layout::lineEnd(options.lineEnd);
         // A line may be longer than a block: the check comes after every word.
         for (std::uint64_t i = 0; i < options.count; ++i) {
             for (std::uint64_t k = 0; k < *options.perLine; ++k) {
@@ -38,7 +43,7 @@ bool writeWords(const EncodedWords& words, const CliOptions& options, Pick&& pic
                 block.append(words.word(pick()));
                 if (block.size() >= kBlock) {
                     if (!sink.write(block.view())) return false;
-                    block.chop(block.size());
+                    block.resize(0);
                 }
             }
             block.append(end);
@@ -47,32 +52,33 @@ bool writeWords(const EncodedWords& words, const CliOptions& options, Pick&& pic
     }
     if (options.layout == Layout::MultipleLines) {
         for (std::uint64_t i = 0; i < options.count; ++i) {
-            text_layout::appendLine(block, words.word(pick()), options.lineEnd);
+            layout::appendLine(block, words.word(pick()), options.lineEnd);
             if (block.size() >= kBlock) {
                 if (!sink.write(block.view())) return false;
-                block.chop(block.size());
+                block.resize(0);
             }
         }
         return sink.write(block.view());
     }
     // One line: every word is followed by the separator and the last one is cut off again, so
     // the separator after the newest word stays behind when a block leaves.
-    const QByteArray separator = text_layout::separator(options.layout, options.separator);
+    const std::string_view separator = layout::separator(options.layout, options.separator);
     for (std::uint64_t i = 0; i < options.count; ++i) {
-        text_layout::appendWord(block, words.word(pick()), separator);
+        layout::appendWord(block, words.word(pick()), separator);
         if (block.size() >= kBlock) {
-            const qsizetype ready = block.size() - separator.size();
-            if (!sink.write(block.view().first(ready))) return false;
+            const std::ptrdiff_t ready =
+                block.size() - static_cast<std::ptrdiff_t>(separator.size());
+            if (!sink.write(block.view().substr(0, static_cast<std::size_t>(ready)))) return false;
             block.keepFrom(ready);
         }
     }
-    text_layout::cutSeparator(block, separator);
+    layout::cutSeparator(block, separator.size());
     ByteBlock last(block.size() + 2);
-    text_layout::appendLine(last, block.view(), options.lineEnd);
+    layout::appendLine(last, block.view(), options.lineEnd);
     return sink.write(last.view());
 }
 
-[[noreturn]] void runtimeFailure(const QString& message) {
+[[noreturn]] void runtimeFailure(const std::string& message) {
     throw CliFailure{CliFailure::Runtime, message};
 }
 
@@ -103,17 +109,18 @@ double bits(std::uint32_t n, std::uint64_t k, bool unique) {
     return sum;
 }
 
-QByteArray availability(std::uint32_t n, const CliOptions& options) {
+std::string availability(std::uint32_t n, const CliOptions& options) {
     const std::uint64_t k = options.perLine.value_or(1);
-    const QByteArray end = text_layout::lineEnd(options.lineEnd).toByteArray();
+    const std::string end(layout::lineEnd(options.lineEnd));
     // No choice at all has no strength either.
     const auto figure = [&](std::uint64_t words) {
-        return n == 0 || (options.unique && words > n)
-                   ? QByteArray("0.00")
-                   : QByteArray::number(bits(n, words, options.unique), 'f', 2);
+        if (n == 0 || (options.unique && words > n)) return std::string("0.00");
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f", bits(n, words, options.unique));
+        return std::string(text);
     };
-    return "words: " + QByteArray::number(n) + end + "bits per word: " + figure(1) + end +
-           "bits per line of " + QByteArray::number(k) + " words: " + figure(k) + end;
+    return "words: " + std::to_string(n) + end + "bits per word: " + figure(1) + end +
+           "bits per line of " + std::to_string(k) + " words: " + figure(k) + end;
 }
 
 }  // namespace
@@ -127,16 +134,14 @@ int runCli(const CliOptions& options) {
         return 0;
     }
     const std::uint64_t perLine = options.perLine.value_or(1);
-    if (n == 0 && options.count > 0)
-        runtimeFailure(QStringLiteral("no word matches the chosen options"));
+    if (n == 0 && options.count > 0) runtimeFailure("no word matches the chosen options");
     if (options.unique && options.count > n / perLine) {
-        const QString asked = options.count > std::numeric_limits<std::uint64_t>::max() / perLine
-                                  ? QStringLiteral("more than %1").arg(n)
-                                  : QString::number(options.count * perLine);
-        runtimeFailure(
-            QStringLiteral("--unique: %1 words asked for, only %2 pass the chosen options")
-                .arg(asked)
-                .arg(n));
+        const std::string asked =
+            options.count > std::numeric_limits<std::uint64_t>::max() / perLine
+                ? "more than " + std::to_string(n)
+                : std::to_string(options.count * perLine);
+        runtimeFailure("--unique: " + asked + " words asked for, only " + std::to_string(n) +
+                       " pass the chosen options");
     }
 
     WordSink sink(options.output);

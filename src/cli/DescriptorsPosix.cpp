@@ -3,50 +3,80 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace descriptors {
 
-qint64 write(int fd, const char* data, qint64 size) {
-    return ::write(fd, data, static_cast<size_t>(size));
+namespace {
+bool isProcEntry(const std::filesystem::path& path) {
+    return path.lexically_normal().string().rfind("/proc/", 0) == 0;
+}
+}  // namespace
+
+long long write(int fd, const char* data, std::size_t size) {
+    return ::write(fd, data, size);
 }
 
-int openInPlace(const QString& path) {
-    return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+int openInPlace(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
 }
 
-void close(int fd) {
-    ::close(fd);
+int close(int fd) {
+    return ::close(fd);
 }
 
-QFileDevice::Permissions newFilePermissions() {
-    // Read and write for all, less the user's mask.
-    QFileDevice::Permissions all = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                   QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                   QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                   QFileDevice::ReadOther | QFileDevice::WriteOther;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (mask & S_IWGRP) all &= ~QFileDevice::WriteGroup;
-    if (mask & S_IRGRP) all &= ~QFileDevice::ReadGroup;
-    if (mask & S_IWOTH) all &= ~QFileDevice::WriteOther;
-    if (mask & S_IROTH) all &= ~QFileDevice::ReadOther;
-    return all;
-}
-
-bool writtenInPlace(const QFileInfo& target) {
-    if (!target.exists()) return false;
-    const auto open = [](const QString& path) { return path.startsWith(QStringLiteral("/proc/")); };
-    return !target.isFile() || open(target.absoluteFilePath()) ||
-           (target.isSymLink() && open(target.symLinkTarget()));
-}
-
-QString replace(const QString& from, const QString& to) {
+bool writtenInPlace(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return false;
+    if (!S_ISREG(status.st_mode)) return true;
     std::error_code error;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), error);
-    return error ? QString::fromStdString(error.message()) : QString();
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (!error && isProcEntry(absolute)) return true;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    return !error && isProcEntry(target.is_absolute() ? target : absolute.parent_path() / target);
+}
+
+std::string replacedFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (!std::filesystem::is_symlink(absolute, error)) return absolute.string();
+    const std::filesystem::path resolved = std::filesystem::canonical(absolute, error);
+    return error ? absolute.string() : resolved.string();
+}
+
+int createBeside(const std::string& target, std::string& created) {
+    const std::filesystem::path file(target);
+    std::string pattern =
+        (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    created = pattern;
+    // The old file's permissions, or read and write for all less the user's mask.
+    struct stat old {};
+    mode_t mode;
+    if (::stat(target.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    return fd;
+}
+
+std::string replace(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? std::string() : std::strerror(errno);
+}
+
+void remove(const std::string& path) {
+    ::unlink(path.c_str());
 }
 
 }  // namespace descriptors

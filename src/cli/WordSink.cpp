@@ -3,74 +3,56 @@
 #include "cli/CliOptions.h"
 #include "cli/Descriptors.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <cerrno>
 #include <cstring>
 
-WordSink::WordSink(const QString& path) : m_path(path) {
-    if (path.isEmpty()) return;
-    QFileInfo target(path);
-    if (descriptors::writtenInPlace(target)) {
+WordSink::WordSink(const std::string& path) : m_path(path) {
+    if (path.empty()) return;
+    if (descriptors::writtenInPlace(path)) {
         m_fd = descriptors::openInPlace(path);
-        if (m_fd < 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+        if (m_fd < 0) fail(std::strerror(errno));
         return;
     }
-    // A link is followed: the file it points to is replaced, and the link stays.
-    if (target.isSymLink()) target = QFileInfo(target.canonicalFilePath());
-    m_target = target.absoluteFilePath();
-    m_replacement = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") +
-                                                     target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!m_replacement->open()) fail(m_replacement->errorString());
-    m_replacement->setPermissions(target.exists() ? target.permissions()
-                                                  : descriptors::newFilePermissions());
+    m_target = descriptors::replacedFile(path);
+    m_fd = descriptors::createBeside(m_target, m_replacement);
+    if (m_fd < 0) fail(std::strerror(errno));
 }
 
 WordSink::~WordSink() {
     if (m_fd > 1) descriptors::close(m_fd);
+    if (!m_replacement.empty()) descriptors::remove(m_replacement);
 }
 
-bool WordSink::write(QByteArrayView bytes) {
+bool WordSink::write(std::string_view bytes) {
     if (m_readerGone) return false;
-    qint64 done = 0;
+    std::size_t done = 0;
     while (done < bytes.size()) {
-        qint64 written;
-        if (m_replacement) {
-            written = m_replacement->write(bytes.data() + done, bytes.size() - done);
-            // QFile takes a short write for success; writing the rest brings out the reason.
-            if (written <= 0) fail(m_replacement->errorString());
-        } else {
-            written = descriptors::write(m_fd, bytes.data() + done, bytes.size() - done);
-            if (written < 0 && errno == EINTR) continue;
-            if (written < 0 && errno == EPIPE) {
-                m_readerGone = true;
-                return false;
-            }
-            if (written <= 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+        const long long written =
+            descriptors::write(m_fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && errno == EPIPE && m_replacement.empty()) {
+            m_readerGone = true;
+            return false;
         }
-        done += written;
+        // A write that takes nothing with no reason given is a full disk.
+        if (written <= 0) fail(std::strerror(written < 0 ? errno : ENOSPC));
+        done += static_cast<std::size_t>(written);
     }
     return true;
 }
 
 void WordSink::finish() {
-    if (!m_replacement) return;
-    if (!m_replacement->flush()) fail(m_replacement->errorString());
-    // Closed for good first: a temporary file's close() keeps it open, and Windows renames no
-    // open file.
-    const QString written = m_replacement->fileName();
-    m_replacement->setAutoRemove(false);
-    m_replacement.reset();
-    const QString reason = descriptors::replace(written, m_target);
-    if (!reason.isEmpty()) {
-        QFile::remove(written);
-        fail(reason);
-    }
+    if (m_replacement.empty()) return;
+    // Closed for good first: Windows renames no open file.
+    const int closed = descriptors::close(m_fd);
+    m_fd = -1;
+    if (closed != 0) fail(std::strerror(errno));
+    const std::string reason = descriptors::replace(m_replacement, m_target);
+    if (!reason.empty()) fail(reason);
+    m_replacement.clear();
 }
 
-void WordSink::fail(const QString& reason) const {
-    const QString where =
-        m_path.isEmpty() ? QStringLiteral("standard output") : QDir::toNativeSeparators(m_path);
-    throw CliFailure{CliFailure::Runtime, where + QStringLiteral(": ") + reason};
+void WordSink::fail(const std::string& reason) const {
+    const std::string where = m_path.empty() ? "standard output" : m_path;
+    throw CliFailure{CliFailure::Runtime, where + ": " + reason};
 }

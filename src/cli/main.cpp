@@ -1,24 +1,20 @@
 // tambrel-words: the window's words and filters for scripts and pipes.
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
+#include "cli/CommandLine.h"
 #include "cli/StandardStreams.h"
-#include "generation/WordDatabase.h"
-
-#include <QCoreApplication>
+#include "core/WordDatabase.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     prepareStandardStreams();
-    // Needed for the program's own folder, where the word database lies.
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tambrel-words"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAMBREL_VERSION));
-    WordDatabase::useFromOneThreadOnly();
+    words::WordDatabase::useFromOneThreadOnly();
     try {
-        const CliOptions options = parseCommandLine(QCoreApplication::arguments());
+        CommandLine arguments(argc, argv);
+        const CliOptions options = parseCommandLine(arguments.count(), arguments.values());
         if (options.help) {
-            std::fputs(options.helpText.toLocal8Bit().constData(), stdout);
+            std::fputs(options.helpText.c_str(), stdout);
             return 0;
         }
         if (options.version) {
@@ -28,7 +24,7 @@ int main(int argc, char** argv) {
         return runCli(options);
     } catch (const CliFailure& failure) {
         std::fflush(stdout);
-        std::fprintf(stderr, "tambrel-words: %s\n", failure.message.toLocal8Bit().constData());
+        std::fprintf(stderr, "tambrel-words: %s\n", failure.message.c_str());
         return failure.status;
     }
 }

@@ -2,15 +2,6 @@
 
 #include "generation/Conversions.h"
 
-#include <cmath>
-
-LetterPosition LetterPosition::number(double value) {
-    // NaN names no letter; it would otherwise slip past every comparison in in().
-    if (std::isnan(value)) return LetterPosition(false, 0);
-    // nearbyint rounds in the default mode, halves to even.
-    return LetterPosition(false, std::nearbyint(value));
-}
-
 LetterPosition LetterPosition::fromChoice(const QString& choice) {
     if (choice == QStringLiteral("last")) return last();
     return number(conversions::leadingNumber(choice));
@@ -26,10 +17,4 @@ QString LetterPosition::refusal(const QString& answer) {
 
 LetterPosition LetterPosition::fromAnswer(const QString& answer) {
     return number(conversions::toNumber(answer).value_or(0));
-}
-
-qsizetype LetterPosition::in(qsizetype length) const {
-    if (m_last || m_value > static_cast<double>(length)) return length;
-    if (m_value < 1) return 0;
-    return static_cast<qsizetype>(m_value);
 }

@@ -1,40 +1,33 @@
 #include "generation/ProperCase.h"
 
-namespace {
-
-bool startsWord(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\v' || c == U'\f' || c == U'\r' ||
-           c == 0;
-}
-
-}  // namespace
+#include "core/ProperCase.h"
 
 QString properCase(const QString& word) {
-    // Character by character with the one-to-one case mappings, so the word keeps its length
-    // (a dotted capital I does not grow a combining dot) and letters beyond the first plane are
-    // cased too.
-    QString result = word;
+    // A surrogate without its other half (never in a word of the database, but a QString can
+    // hold one) has no UTF-8: it stays as it is, and the text around it is cased in pieces.
+    QString result;
+    result.reserve(word.size());
     bool atStart = true;
-    for (qsizetype i = 0; i < result.size();) {
-        qsizetype units = 1;
-        char32_t c = result[i].unicode();
-        if (result[i].isHighSurrogate() && i + 1 < result.size() &&
-            result[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(result[i], result[i + 1]);
-            units = 2;
+    qsizetype from = 0;
+    const auto piece = [&](qsizetype to) {
+        if (to == from) return;
+        const QStringView text = QStringView(word).sliced(from, to - from);
+        result += QString::fromStdString(words::properCase(text.toUtf8().toStdString(), atStart));
+        const char16_t last = text.back().unicode();
+        atStart = last == u' ' || (last >= u'\t' && last <= u'\r') || last == 0;
+    };
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word[i];
+        if (c.isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
         }
-        const char32_t cased = atStart ? QChar::toUpper(c) : QChar::toLower(c);
-        // A mapping that would change the number of UTF-16 units is left alone.
-        if (QChar::requiresSurrogates(cased) == (units == 2)) {
-            if (units == 2) {
-                result[i] = QChar(QChar::highSurrogate(cased));
-                result[i + 1] = QChar(QChar::lowSurrogate(cased));
-            } else {
-                result[i] = QChar(cased);
-            }
-        }
-        atStart = startsWord(c);
-        i += units;
+        if (!c.isSurrogate()) continue;
+        piece(i);
+        result += c;
+        atStart = false;
+        from = i + 1;
     }
+    piece(word.size());
     return result;
 }

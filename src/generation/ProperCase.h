@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// The word with its first letter, and every letter after a blank (space, tab, LF, VT, FF, CR
-// or NUL), in upper case and all other letters in lower case: mcDonald -> Mcdonald.
+// The window's side of proper case (core/ProperCase.h): the word with its first letter, and
+// every letter after a blank, in upper case and all other letters in lower case.
 QString properCase(const QString& word);

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "core/WordFilter.h"
 #include "generation/LetterPosition.h"
 
 #include <QString>
+#include <QStringView>
 
-// The letter constraint of the "Options" group and the test of one word against it.
+#include <string>
+
+// The window's side of the word test (core/WordFilter.h): its fields as QStrings, its words as
+// QStringViews.
 namespace word_filter {
 
-enum class Constraint {
-    None,            // "Do not use options": every word passes
-    FirstCharacter,  // the word starts with the first-character field
-    LastCharacter,   // the word ends with the last-character field
-    NthLetter,       // the letter at the run's position is a vowel, a consonant or one letter
-    Unselected,      // no option selected: no word passes
-};
-
-// The option buttons are consulted in this fixed order and the first selected one wins.
-Constraint selected(bool doNotUseOptions, bool startsWith, bool endsWith, bool nthLetter);
+using Constraint = words::filter::Constraint;
+using Verdict = words::filter::Verdict;
+using words::filter::selected;
 
 // What the window holds for the test of a word. The window is read afresh for every word, so
 // these are compared from word to word to notice a change made during a run.
@@ -33,33 +31,18 @@ struct Inputs {
     friend bool operator==(const Inputs&, const Inputs&) = default;
 };
 
-inline const QString kVowel = QStringLiteral("[vowel]");
-inline const QString kConsonant = QStringLiteral("[consonant]");
+inline const QString kVowel = QString::fromUtf8(words::filter::kVowel);
+inline const QString kConsonant = QString::fromUtf8(words::filter::kConsonant);
 
-enum class Verdict {
-    Fails,
-    Passes,
-    // The Nth-letter test found no letter to look at (an empty word, or a position below 1).
-    // The run reports that and lets the word pass.
-    NoLetter,
-};
-
-// The test of one word, with the texts it compares against lower-cased once, so testing a
-// whole word list stays cheap.
 class WordTest {
 public:
     WordTest(const LetterPosition& position, const Inputs& inputs);
+    // Not safe to call from two threads at once: the word's UTF-8 is kept between calls.
     Verdict operator()(QStringView word) const;
 
 private:
-    enum class Kind { Vowel, Consonant, Letter };
-
-    Verdict equalsTarget(QStringView character) const;
-
-    LetterPosition m_position;
-    Constraint m_constraint;
-    Kind m_kind = Kind::Letter;
-    QString m_target;  // the lower-cased text a character must equal
+    words::filter::WordTest m_test;
+    mutable std::string m_word;
 };
 
 // Convenience for a single word.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WordInfo.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -8,45 +10,19 @@
 #include <cstdint>
 #include <optional>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
-// What the word database knows of a word beyond its spelling. It lives beside table `words`, in
-// the same file, in a table of its own that the window's query never reads:
-//
-//   create table word_info (
-//       word        text primary key,  -- the word as table `words` holds it
-//       level       integer,           -- 1 (the most common words) to 5 (the rarest of the list)
-//       pos         text,              -- its parts of speech, comma-separated ("noun,verb")
-//       definitions text               -- one line per part of speech, in the order of `pos`
-//   ) without rowid;
-//
-// A database without the table is still a whole word database; it just knows nothing more.
+// The window's side of the word information (core/WordInfo.h).
 namespace word_info {
 
-// The parts of speech a word can have: WordNet's four, then the classes of the function words
-// WordNet leaves out. Bit i of a mask stands for partNames()[i].
-enum Part : std::uint16_t {
-    Noun = 1 << 0,
-    Verb = 1 << 1,
-    Adjective = 1 << 2,
-    Adverb = 1 << 3,
-    Pronoun = 1 << 4,
-    Preposition = 1 << 5,
-    Conjunction = 1 << 6,
-    Determiner = 1 << 7,
-    Interjection = 1 << 8,
-};
+using namespace words::info;
+
 const QStringList& partNames();
 // The mask of a comma-separated list of part names (blanks around a name and case not counted);
 // nullopt when a name is none of partNames().
 std::optional<std::uint16_t> maskOf(QStringView names);
-// The mask of a `pos` field as the table stores it (UTF-8, exact names); names it does not know
-// add nothing.
-std::uint16_t maskOfStored(QByteArrayView pos);
-
-constexpr int kLowestLevel = 1;
-constexpr int kHighestLevel = 5;
+// The mask of a `pos` field as the table stores it (see words::info::maskOfStored).
+inline std::uint16_t maskOfStored(QByteArrayView pos) {
+    return words::info::maskOfStored(std::string_view(pos.data(), std::size_t(pos.size())));
+}
 
 }  // namespace word_info
 
@@ -56,26 +32,18 @@ struct WordInfo {
     QStringList definitions;  // definitions[i] goes with parts[i]; may be shorter
 };
 
-// Reads word information for single words (a tooltip, a defined word), read only. Never throws
-// and never reports: a file without a readable `word_info` table simply has no information.
+// Reads word information for single words (a tooltip), read only. Never throws and never
+// reports: a file without a readable `word_info` table simply has no information.
 class WordInfoReader {
 public:
-    WordInfoReader() = default;
-    ~WordInfoReader();
-    WordInfoReader(const WordInfoReader&) = delete;
-    WordInfoReader& operator=(const WordInfoReader&) = delete;
-
     // True when the file holds a readable information table.
     bool open(const QString& path);
-    bool isOpen() const { return m_lookup != nullptr; }
-    void close();
+    bool isOpen() const { return m_reader.isOpen(); }
+    void close() { m_reader.close(); }
 
     // The word as listed; a word shown with its first letter in upper case is found too.
     std::optional<WordInfo> find(const QString& word) const;
 
 private:
-    std::optional<WordInfo> findExactly(const QString& word) const;
-
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_lookup = nullptr;
+    words::WordInfoReader m_reader;
 };

@@ -3,44 +3,21 @@
 namespace text_layout {
 
 Layout fromCaption(const QString& caption) {
-    if (caption == kMultipleLines) return Layout::MultipleLines;
-    if (caption == kSpaces) return Layout::Spaces;
-    if (caption == kCommas) return Layout::Commas;
-    if (caption == kCommaSpaces) return Layout::CommaSpaces;
-    if (caption == kCustom) return Layout::Custom;
-    return Layout::Unknown;
+    return words::layout::fromCaption(caption.toStdString());
 }
 
 QByteArray separator(Layout layout, const QString& custom) {
-    switch (layout) {
-        case Layout::Spaces:
-            return QByteArrayLiteral(" ");
-        case Layout::Commas:
-            return QByteArrayLiteral(",");
-        case Layout::CommaSpaces:
-            return QByteArrayLiteral(", ");
-        case Layout::Custom:
-            return custom.toUtf8();
-        case Layout::MultipleLines:
-        case Layout::Unknown:
-            break;
-    }
-    return {};
+    const std::string typed = custom.toStdString();
+    const std::string_view between = words::layout::separator(layout, typed);
+    return QByteArray(between.data(), static_cast<qsizetype>(between.size()));
 }
 
 QByteArray build(Layout layout, const QStringList& words, const QString& custom, LineEnd end) {
-    QByteArray file;
-    if (layout == Layout::Unknown) return file;
-    if (layout == Layout::MultipleLines) {
-        for (const QString& word : words) appendLine(file, word.toUtf8(), end);
-        return file;
-    }
-    const QByteArray between = separator(layout, custom);
-    QByteArray line;
-    for (const QString& word : words) appendWord(line, word.toUtf8(), between);
-    cutSeparator(line, between);
-    appendLine(file, line, end);
-    return file;
+    std::vector<std::string> plain;
+    plain.reserve(static_cast<std::size_t>(words.size()));
+    for (const QString& word : words) plain.push_back(word.toStdString());
+    return QByteArray::fromStdString(
+        words::layout::build(layout, plain, custom.toStdString(), end));
 }
 
 }  // namespace text_layout

@@ -69,7 +69,8 @@ void addWordInfo(const QString& path, const QList<TestWordInfo>& rows) {
 
 void addWordPack(const QString& path) {
     std::string error;
-    if (!writeWordPack(path, error)) throw std::runtime_error(error);
+    if (!writeWordPack(QFile::encodeName(path).toStdString(), error))
+        throw std::runtime_error(error);
 }
 
 void execOnWordDb(const QString& path, const QString& sql) {

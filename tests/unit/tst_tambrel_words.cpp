@@ -509,6 +509,20 @@ private Q_SLOTS:
         const QString notDb = m_dir.filePath("not.mdb");
         writeBytes(notDb, QByteArray(4096, 'x'));
         QTest::newRow("unknown") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'.";
+        // Only whole option names count, as they always have; every refusal at once.
+        QTest::newRow("start of a name")
+            << QStringList{"--coun", "5"} << 2 << "Unknown option 'coun'.";
+        QTest::newRow("two unknown")
+            << QStringList{"--bogus", "-x", "-n", "1"} << 2 << "Unknown options: bogus, x.";
+        QTest::newRow("missing value") << QStringList{"--database", m_words, "--count"} << 2
+                                       << "Missing value after '--count'.";
+        QTest::newRow("missing short value")
+            << QStringList{"--database", m_words, "-un"} << 2 << "Missing value after '-n'.";
+        QTest::newRow("value for a switch")
+            << QStringList{"--crlf=1"} << 2 << "Unexpected value after '--crlf'.";
+        QTest::newRow("beyond the first plane")
+            << QStringList{"--end", QString::fromUtf8("𝒶")} << 2
+            << QString::fromUtf8("--end: '𝒶' is not a single character");
         QTest::newRow("count") << QStringList{"-n", "2.5"} << 2
                                << "--count: '2.5' is not a whole number from 0 up";
         QTest::newRow("negative") << QStringList{"-n", "-1"} << 2
@@ -620,9 +634,10 @@ private Q_SLOTS:
         readelf.start("readelf", {"-d", TAMBREL_WORDS_PROGRAM});
         QVERIFY(readelf.waitForFinished());
         const QByteArray needed = readelf.readAllStandardOutput();
-        QVERIFY(needed.contains("libQt6Core"));
-        QVERIFY(!needed.contains("libQt6Gui"));
-        QVERIFY(!needed.contains("libQt6Widgets"));
+        // The word core is plain C++: SQLite and utf8proc, no Qt library at all.
+        QVERIFY(needed.contains("libsqlite3"));
+        QVERIFY(needed.contains("libutf8proc"));
+        QVERIFY(!needed.contains("libQt6"));
     }
 };
 

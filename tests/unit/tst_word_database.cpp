@@ -1,9 +1,9 @@
 #include "TestFiles.h"
 #include "TestWordDb.h"
+#include "core/WordPack.h"
 #include "generation/StepFailure.h"
 #include "generation/WordDatabase.h"
 #include "generation/WordInfo.h"
-#include "generation/WordPack.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -188,13 +188,13 @@ private Q_SLOTS:
         addWordInfo(path, {{"café", 2, "noun,verb", "a coffee house"}});
         addWordPack(path);
         if (!edit.isEmpty()) execOnWordDb(path, edit);
-        const auto pack = word_pack::read(path);
+        const auto pack = words::pack::read(QFile::encodeName(path).toStdString());
         QCOMPARE(bool(pack), trusted);
         if (!pack) return;
         // Text rows only, in the rows' order, with their information beside them.
         QCOMPARE(pack->count(), 3u);
-        QCOMPARE(pack->word(1), QByteArrayView("café"));
-        QCOMPARE(pack->word(2), QByteArrayView("by"));
+        QCOMPARE(pack->word(1), std::string_view("café"));
+        QCOMPARE(pack->word(2), std::string_view("by"));
         QCOMPARE(pack->level(1), 2);
         QCOMPARE(pack->parts(1), word_info::Noun | word_info::Verb);
         QCOMPARE(pack->level(0), 0);

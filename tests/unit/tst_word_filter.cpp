@@ -139,6 +139,22 @@ private Q_SLOTS:
                                      << "-3" << noLetter;
         QTest::newRow("position 0.5 is 0") << "tea" << nth << "t"
                                            << "0.5" << noLetter;
+        // A character is a code point, as a word's length counts them, beyond the first
+        // plane too; the one-to-one case mappings leave a dotted capital I as it is.
+        const QString script = QString::fromUtf8("𝒶");
+        QTest::newRow("start beyond the first plane")
+            << script + "bc" << first << script << "" << passes;
+        QTest::newRow("end beyond the first plane")
+            << "ab" + script << last << script << "" << passes;
+        QTest::newRow("2nd after a letter beyond the first plane") << script + "bc" << nth << "b"
+                                                                   << "2" << passes;
+        QTest::newRow("3rd of 3 characters in 4 units") << script + "bc" << nth << "c"
+                                                        << "3" << passes;
+        QTest::newRow("start İ: İstanbul")
+            << QString::fromUtf8("İstanbul") << first << QString::fromUtf8("İ") << "" << passes;
+        QTest::newRow("start i: İstanbul") << QString::fromUtf8("İstanbul") << first << "i"
+                                           << "" << fails;
+        QTest::newRow("İ is no vowel") << QString::fromUtf8("İ") << nth << vowel << "1" << fails;
     }
     void wordTest() {
         QFETCH(QString, word);

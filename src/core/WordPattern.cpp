@@ -1,8 +1,10 @@
-#include "generation/WordPattern.h"
+#include "core/WordPattern.h"
 
-#include <QChar>
+#include "core/Unicode.h"
 
-WordPattern::WordPattern(QStringView pattern) {
+namespace words {
+
+WordPattern::WordPattern(std::string_view pattern) {
     fold(pattern, m_pattern);
     for (char32_t& c : m_pattern) {
         if (c == U'?') c = kOne;
@@ -10,24 +12,20 @@ WordPattern::WordPattern(QStringView pattern) {
     }
 }
 
-void WordPattern::fold(QStringView text, std::vector<char32_t>& out) {
+void WordPattern::fold(std::string_view text, std::vector<char32_t>& out) {
     out.clear();
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = text[i].unicode();
-        if (c < 0x80) {
-            out.push_back(c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            out.push_back(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+            ++i;
             continue;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
-            ++i;
-        }
-        out.push_back(QChar::toCaseFolded(c));
+        out.push_back(unicode::toFolded(unicode::next(text, i)));
     }
 }
 
-bool WordPattern::matches(QStringView text) const {
+bool WordPattern::matches(std::string_view text) const {
     fold(text, m_word);
     const std::size_t n = m_word.size(), m = m_pattern.size();
     std::size_t i = 0, j = 0;
@@ -52,3 +50,5 @@ bool WordPattern::matches(QStringView text) const {
     while (j < m && m_pattern[j] == kAny) ++j;
     return j == m;
 }
+
+}  // namespace words

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "generation/WordDatabase.h"
-#include "generation/WordInfo.h"
-
-#include <QByteArrayView>
+#include "core/WordDatabase.h"
+#include "core/WordInfo.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace words {
 
 // Table `word_info` in memory, in the order of its words: the listed words then find theirs by
 // walking along with them, without an index lookup per word (which would cost three times the
@@ -18,9 +18,10 @@ class InfoTable {
 public:
     InfoTable() { m_bytes.reserve(1 << 20); }
 
-    void add(QByteArrayView word, int level, QByteArrayView parts, QByteArrayView definitions) {
+    void add(std::string_view word, int level, std::string_view parts,
+             std::string_view definitions) {
         m_entries.push_back(
-            {piece(word), level, word_info::maskOfStored(parts), piece(parts), piece(definitions)});
+            {piece(word), level, info::maskOfStored(parts), piece(parts), piece(definitions)});
     }
     // Puts the entries in byte order, should the table's own order be another (a collation).
     void sort() {
@@ -32,7 +33,7 @@ public:
     }
     // What is known of `row.word`; nothing when the table does not hold it.
     void fill(WordRow& row) {
-        const std::string_view word(row.word.data(), static_cast<std::size_t>(row.word.size()));
+        const std::string_view word = row.word;
         const auto end = m_entries.end();
         auto at = m_entries.begin() + static_cast<std::ptrdiff_t>(m_next);
         // Every entry before `at` is below the last word asked for; unless it is also below this
@@ -49,14 +50,10 @@ public:
         }
         m_next = static_cast<std::size_t>(at - m_entries.begin());
         if (at == end || view(at->word) != word) return;
-        const auto bytes = [this](Piece p) {
-            const std::string_view v = view(p);
-            return QByteArrayView(v.data(), static_cast<qsizetype>(v.size()));
-        };
         row.level = at->level;
         row.partMask = at->partMask;
-        row.parts = bytes(at->parts);
-        row.definitions = bytes(at->definitions);
+        row.parts = view(at->parts);
+        row.definitions = view(at->definitions);
     }
 
 private:
@@ -69,7 +66,7 @@ private:
         std::uint16_t partMask;
         Piece parts, definitions;
     };
-    Piece piece(QByteArrayView text) {
+    Piece piece(std::string_view text) {
         const Piece p{m_bytes.size(), static_cast<std::size_t>(text.size())};
         m_bytes.append(text.data(), p.size);
         return p;
@@ -82,3 +79,5 @@ private:
     std::vector<Entry> m_entries;
     std::size_t m_next = 0;  // where the search for the next word starts
 };
+
+}  // namespace words

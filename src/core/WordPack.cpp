@@ -1,15 +1,15 @@
-#include "generation/WordPack.h"
+#include "core/WordPack.h"
 
-#include "generation/WordInfo.h"
+#include "core/FileSystem.h"
+#include "core/WordInfo.h"
 
 #include <sqlite3.h>
 
-#include <QFile>
-#include <QFileInfo>
-#include <QtEndian>
-
+#include <bit>
 #include <map>
 #include <utility>
+
+namespace words {
 
 namespace {
 
@@ -25,23 +25,21 @@ struct Statement {
     }
     ~Statement() { sqlite3_finalize(statement); }
     bool row() { return statement && sqlite3_step(statement) == SQLITE_ROW; }
-    QByteArrayView blob(int column) const {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        return QByteArrayView(data, sqlite3_column_bytes(statement, column));
-    }
-    QByteArray text(int column) const {
+    std::string text(int column) const {
         // The text first: asking for it may change how many bytes it has.
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return QByteArray(text, sqlite3_column_bytes(statement, column));
+        return text ? std::string(text,
+                                  static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                    : std::string();
     }
 };
 
 // Every trigger the copy relies on is there, on its table, as it was written.
 bool triggersHold(sqlite3* db, bool withWordInfo) {
     Statement schema(db, "select name, tbl_name, sql from sqlite_master where type = 'trigger'");
-    std::map<QByteArray, std::pair<QByteArray, QByteArray>> triggers;
+    std::map<std::string, std::pair<std::string, std::string>> triggers;
     while (schema.row()) triggers[schema.text(0)] = {schema.text(1), schema.text(2)};
-    for (const word_pack::Trigger& wanted : word_pack::triggers(withWordInfo)) {
+    for (const pack::Trigger& wanted : pack::triggers(withWordInfo)) {
         const auto found = triggers.find(wanted.name);
         if (found == triggers.end() || found->second.first != wanted.table ||
             found->second.second != wanted.sql)
@@ -51,28 +49,45 @@ bool triggersHold(sqlite3* db, bool withWordInfo) {
 }
 
 // A blob read straight into memory of our own: SQLite reads its pages from the file into it
-// without filling its page cache first.
-bool readBlob(sqlite3* db, const char* column, sqlite3_int64 rowid, QByteArray& into) {
+// without filling its page cache first. `place(size)` makes room and says where (nullptr: the
+// size will not do).
+template <typename Place>
+bool readBlob(sqlite3* db, const char* column, sqlite3_int64 rowid, Place&& place) {
     sqlite3_blob* blob = nullptr;
     if (sqlite3_blob_open(db, "main", "word_pack", column, rowid, 0, &blob) != SQLITE_OK) {
         sqlite3_blob_close(blob);
         return false;
     }
-    into.resize(sqlite3_blob_bytes(blob));
-    const bool read =
-        sqlite3_blob_read(blob, into.data(), static_cast<int>(into.size()), 0) == SQLITE_OK;
+    const int size = sqlite3_blob_bytes(blob);
+    char* into = place(static_cast<std::size_t>(size));
+    const bool read = into && sqlite3_blob_read(blob, into, size, 0) == SQLITE_OK;
     sqlite3_blob_close(blob);
     return read;
 }
 
+bool readBlob(sqlite3* db, const char* column, sqlite3_int64 rowid, std::string& into) {
+    return readBlob(db, column, rowid, [&into](std::size_t size) {
+        into.resize(size);
+        return into.data();
+    });
+}
+
 }  // namespace
 
-std::optional<WordPack> WordPack::fromBlobs(QByteArray words, QByteArray ends, QByteArray levels,
-                                            QByteArray parts, bool withInfo) {
+std::optional<WordPack> WordPack::fromBlobs(std::string words, std::string_view ends,
+                                            std::string levels, std::string parts, bool withInfo) {
+    const std::size_t n = levels.size();
+    if (ends.size() != 4 * n || parts.size() != 2 * n) return std::nullopt;
     WordPack pack;
     pack.m_withInfo = withInfo;
     pack.m_words = std::move(words);
-    pack.m_ends = std::move(ends);
+    pack.m_starts.resize(n + 1);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(ends.data());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char* p = bytes + 4 * i;
+        pack.m_starts[i + 1] = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
+                               std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+    }
     pack.m_levels = std::move(levels);
     pack.m_parts = std::move(parts);
     if (!pack.holdsTogether()) return std::nullopt;
@@ -80,23 +95,27 @@ std::optional<WordPack> WordPack::fromBlobs(QByteArray words, QByteArray ends, Q
 }
 
 bool WordPack::holdsTogether() const {
-    const qsizetype n = m_levels.size();
-    if (m_ends.size() != 4 * n || m_parts.size() != 2 * n || m_words.size() > qsizetype{UINT32_MAX})
+    const std::size_t n = count();
+    const bool arrays = !m_levels.empty() || !m_parts.empty();
+    if ((arrays && (m_levels.size() != n || m_parts.size() != 2 * n)) ||
+        m_words.size() > UINT32_MAX)
         return false;
     std::uint32_t previous = 0;
-    for (std::uint32_t i = 0; i < count(); ++i) {
+    for (std::uint32_t i = 0; i < n; ++i) {
         // Every word has at least one byte and lies inside the words; nothing names a level or
         // a part of speech that does not exist.
-        const std::uint32_t next = end(i);
-        if (next <= previous || next > m_words.size() || level(i) > word_info::kHighestLevel ||
-            parts(i) >= 1u << word_info::partNames().size())
+        const std::uint32_t next = m_starts[i + 1];
+        if (next <= previous || next > m_words.size() || level(i) > info::kHighestLevel ||
+            parts(i) >= 1u << info::kPartCount)
             return false;
         previous = next;
     }
     return previous == m_words.size();
 }
 
-namespace word_pack {
+}  // namespace words
+
+namespace words::pack {
 
 const std::vector<Trigger>& triggers(bool withWordInfo) {
 #define TAMBREL_PACK_TRIGGER(table, change)                                            \
@@ -115,11 +134,11 @@ const std::vector<Trigger>& triggers(bool withWordInfo) {
     return withWordInfo ? all : wordsOnly;
 }
 
-QByteArray schemaOf(sqlite3* db) {
+std::string schemaOf(sqlite3* db) {
     Statement schema(db,
                      "select type, name, tbl_name, sql from sqlite_master where name <> "
                      "'word_pack' order by type, name");
-    QByteArray all;
+    std::string all;
     while (schema.row()) {
         for (int column = 0; column < 4; ++column) all += schema.text(column) + '\x1f';
         all += '\n';
@@ -127,33 +146,51 @@ QByteArray schemaOf(sqlite3* db) {
     return all;
 }
 
-std::optional<WordPack> read(const QString& path) {
+std::optional<WordPack> read(const std::string& path, bool information) {
     // Only an ordinary file: a pipe in its place would keep the reader waiting.
-    if (!QFileInfo(path).isFile()) return std::nullopt;
+    if (!files::isRegularFile(path)) return std::nullopt;
     Connection connection;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection.db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
         return std::nullopt;
+    // The blobs pass through SQLite's page cache a page at a time; a small cache reuses the
+    // same memory for each, where a large one would take fresh memory for every page read.
+    sqlite3_exec(connection.db, "PRAGMA cache_size = 1", nullptr, nullptr, nullptr);
     Statement stored(connection.db, "select version, rows, schema, info, rowid from word_pack");
     if (!stored.row() || sqlite3_column_int64(stored.statement, 0) != kVersion) return std::nullopt;
-    const bool withInfo = sqlite3_column_int64(stored.statement, 3) != 0;
+    WordPack pack;
+    pack.m_withInfo = sqlite3_column_int64(stored.statement, 3) != 0;
     // Nothing has changed the words, their information or the schema since the copy was made.
     Statement rows(connection.db, "select count(*) from words");
-    if (!triggersHold(connection.db, withInfo) || schemaOf(connection.db) != stored.text(2) ||
-        !rows.row() ||
+    if (!triggersHold(connection.db, pack.m_withInfo) ||
+        schemaOf(connection.db) != stored.text(2) || !rows.row() ||
         sqlite3_column_int64(rows.statement, 0) != sqlite3_column_int64(stored.statement, 1))
         return std::nullopt;
     const sqlite3_int64 rowid = sqlite3_column_int64(stored.statement, 4);
-    QByteArray blobs[4];
-    const char* columns[] = {"words", "ends", "levels", "parts"};
-    for (int i = 0; i < 4; ++i) {
-        if (!readBlob(connection.db, columns[i], rowid, blobs[i])) return std::nullopt;
+    // The ends go straight into place after the leading 0: they are stored little-endian.
+    const auto ends = [&pack](std::size_t size) -> char* {
+        if (size % 4 != 0) return nullptr;
+        pack.m_starts.resize(size / 4 + 1);
+        return reinterpret_cast<char*>(pack.m_starts.data() + 1);
+    };
+    if (!readBlob(connection.db, "words", rowid, pack.m_words) ||
+        !readBlob(connection.db, "ends", rowid, ends))
+        return std::nullopt;
+    if constexpr (std::endian::native != std::endian::little) {
+        for (std::uint32_t& end : pack.m_starts) {
+            const auto* p = reinterpret_cast<const unsigned char*>(&end);
+            end = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                  std::uint32_t{p[3]} << 24;
+        }
     }
-    auto pack = WordPack::fromBlobs(std::move(blobs[0]), std::move(blobs[1]), std::move(blobs[2]),
-                                    std::move(blobs[3]), withInfo);
+    if (information && (!readBlob(connection.db, "levels", rowid, pack.m_levels) ||
+                        !readBlob(connection.db, "parts", rowid, pack.m_parts) ||
+                        pack.m_levels.size() != pack.count()))
+        return std::nullopt;
+    if (!pack.holdsTogether()) return std::nullopt;
     // Exactly one copy.
     if (stored.row()) return std::nullopt;
     return pack;
 }
 
-}  // namespace word_pack
+}  // namespace words::pack

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QString>
-#include <QtEndian>
-
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // A packed copy of the word list, kept in the shipped word database beside `words` so that
@@ -30,41 +28,58 @@
 // schema is what it was (an altered table or a new index, which could change the rows' order,
 // fire no trigger), while its row count agrees with `words`, and while its own lengths and
 // offsets hold together. Otherwise the caller walks the rows as if there were no copy.
+namespace words {
+
+class WordPack;
+namespace pack {
+std::optional<WordPack> read(const std::string& path, bool information = true);
+}
+
 class WordPack {
 public:
-    std::uint32_t count() const { return static_cast<std::uint32_t>(m_levels.size()); }
-    QByteArrayView word(std::uint32_t i) const {
-        const std::uint32_t begin = i ? end(i - 1) : 0;
-        return QByteArrayView(m_words).sliced(begin, end(i) - begin);
+    std::uint32_t count() const { return static_cast<std::uint32_t>(m_starts.size() - 1); }
+    std::string_view word(std::uint32_t i) const {
+        return std::string_view(m_words).substr(m_starts[i], m_starts[i + 1] - m_starts[i]);
     }
-    int level(std::uint32_t i) const { return static_cast<unsigned char>(m_levels[i]); }
+    // Level and parts of speech: 0 when not known, or not read (see pack::read).
+    int level(std::uint32_t i) const {
+        return m_levels.empty() ? 0 : static_cast<unsigned char>(m_levels[i]);
+    }
     std::uint16_t parts(std::uint32_t i) const {
-        return qFromLittleEndian<std::uint16_t>(m_parts.constData() + 2 * qsizetype{i});
+        if (m_parts.empty()) return 0;
+        const auto* p = reinterpret_cast<const unsigned char*>(m_parts.data()) + 2 * std::size_t{i};
+        return static_cast<std::uint16_t>(p[0] | p[1] << 8);
     }
     // Whether levels and parts of speech came with the words (the file had word information).
     bool withInfo() const { return m_withInfo; }
-    // Every word end to end, and where word i ends in it.
-    QByteArrayView allWords() const { return m_words; }
-    std::uint32_t end(std::uint32_t i) const {
-        return qFromLittleEndian<std::uint32_t>(m_ends.constData() + 4 * qsizetype{i});
-    }
+    // Every word end to end; word i is the bytes from starts()[i] to starts()[i + 1].
+    std::string_view allWords() const { return m_words; }
+    const std::uint32_t* starts() const { return m_starts.data(); }
+    std::uint32_t end(std::uint32_t i) const { return m_starts[i + 1]; }
 
     // The copy as stored, or nothing when any part of it does not hold together.
-    static std::optional<WordPack> fromBlobs(QByteArray words, QByteArray ends, QByteArray levels,
-                                             QByteArray parts, bool withInfo = false);
+    static std::optional<WordPack> fromBlobs(std::string words, std::string_view ends,
+                                             std::string levels, std::string parts,
+                                             bool withInfo = false);
 
 private:
+    friend std::optional<WordPack> pack::read(const std::string& path, bool information);
     bool holdsTogether() const;
 
     bool m_withInfo = false;
-    // As stored: the words end to end, then per word its end (32-bit), level (a byte) and
-    // parts of speech (16-bit), little-endian.
-    QByteArray m_words, m_ends, m_levels, m_parts;
+    // The words end to end; where each starts (a 0 first, then every word's end, in the
+    // machine's own order); per word its level (a byte) and parts of speech (16-bit LE), when
+    // read.
+    std::string m_words;
+    std::vector<std::uint32_t> m_starts{0};
+    std::string m_levels, m_parts;
 };
+
+}  // namespace words
 
 struct sqlite3;
 
-namespace word_pack {
+namespace words::pack {
 
 constexpr int kVersion = 1;
 
@@ -78,10 +93,12 @@ struct Trigger {
 const std::vector<Trigger>& triggers(bool withWordInfo);
 
 // Every entry of the file's schema but the copy's own table, as one text.
-QByteArray schemaOf(sqlite3* db);
+std::string schemaOf(sqlite3* db);
 
-// The packed copy of the word database at `path`, read only, or nothing when the file has no
-// copy that can be trusted. Never throws and never reports.
-std::optional<WordPack> read(const QString& path);
+// The packed copy of the word database at `path` (its name in the system's encoding), read
+// only, or nothing when the file has no copy that can be trusted. Never throws and never
+// reports. Without `information` the levels and parts of speech are left unread: the words
+// alone are most of what a run reads.
+std::optional<WordPack> read(const std::string& path, bool information);
 
-}  // namespace word_pack
+}  // namespace words::pack

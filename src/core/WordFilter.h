@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/LetterPosition.h"
+
+#include <string>
+#include <string_view>
+
+// The letter constraint of the window's "Options" group and the test of one word against it,
+// on UTF-8 text. A character is a code point, as the length of a word counts them.
+namespace words::filter {
+
+enum class Constraint {
+    None,            // "Do not use options": every word passes
+    FirstCharacter,  // the word starts with the first-character field
+    LastCharacter,   // the word ends with the last-character field
+    NthLetter,       // the letter at the run's position is a vowel, a consonant or one letter
+    Unselected,      // no option selected: no word passes
+};
+
+// The option buttons are consulted in this fixed order and the first selected one wins.
+Constraint selected(bool doNotUseOptions, bool startsWith, bool endsWith, bool nthLetter);
+
+inline constexpr std::string_view kVowel = "[vowel]";
+inline constexpr std::string_view kConsonant = "[consonant]";
+
+// What the test compares against, as the window's fields hold it.
+struct Inputs {
+    Constraint constraint = Constraint::None;
+    std::string firstCharacter;  // read when the constraint is FirstCharacter
+    std::string lastCharacter;   // read when the constraint is LastCharacter
+    std::string letterClass;     // "[vowel]", "[consonant]" or a letter; read for NthLetter
+};
+
+enum class Verdict {
+    Fails,
+    Passes,
+    // The Nth-letter test found no letter to look at (an empty word, or a position below 1).
+    // The run reports that and lets the word pass.
+    NoLetter,
+};
+
+// The test of one word, with the texts it compares against lower-cased once, so testing a
+// whole word list stays cheap. Words are well-formed UTF-8.
+class WordTest {
+public:
+    WordTest(const LetterPosition& position, const Inputs& inputs);
+    Verdict operator()(std::string_view word) const;
+
+private:
+    enum class Kind { Vowel, Consonant, Letter };
+
+    Verdict equalsTarget(std::string_view character) const;
+
+    LetterPosition m_position;
+    Constraint m_constraint;
+    Kind m_kind = Kind::Letter;
+    std::string m_target;  // the lower-cased text a character must equal
+};
+
+}  // namespace words::filter

@@ -1,0 +1,120 @@
+#include "core/WordInfo.h"
+
+#include "core/FileSystem.h"
+#include "core/Unicode.h"
+
+#include <sqlite3.h>
+
+namespace words::info {
+
+std::optional<std::uint16_t> maskOf(std::string_view names) {
+    std::uint16_t mask = 0;
+    std::size_t from = 0;
+    while (true) {
+        std::size_t to = names.find(',', from);
+        if (to == std::string_view::npos) to = names.size();
+        const std::string name = unicode::lower(unicode::trimmed(names.substr(from, to - from)));
+        std::size_t index = 0;
+        while (index < kPartCount && kPartNames[index] != name) ++index;
+        if (index == kPartCount) return std::nullopt;
+        mask |= static_cast<std::uint16_t>(1u << index);
+        if (to == names.size()) return mask;
+        from = to + 1;
+    }
+}
+
+std::uint16_t maskOfStored(std::string_view all) {
+    // Compared inline: this runs for every word of a filtered list.
+    std::uint16_t mask = 0;
+    std::size_t from = 0;
+    while (from <= all.size()) {
+        std::size_t to = all.find(',', from);
+        if (to == std::string_view::npos) to = all.size();
+        const std::string_view name = all.substr(from, to - from);
+        for (std::size_t i = 0; i < kPartCount; ++i)
+            if (name == kPartNames[i]) mask |= static_cast<std::uint16_t>(1u << i);
+        from = to + 1;
+    }
+    return mask;
+}
+
+}  // namespace words::info
+
+namespace words {
+
+namespace {
+
+std::string textColumn(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text,
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t to = text.find(separator, from);
+        pieces.push_back(text.substr(from, to - from));
+        if (to == std::string::npos) return pieces;
+        from = to + 1;
+    }
+}
+
+}  // namespace
+
+WordInfoReader::~WordInfoReader() {
+    close();
+}
+
+bool WordInfoReader::open(const std::string& path) {
+    close();
+    // Only an ordinary file: a pipe in its place would keep the caller waiting.
+    if (!files::isRegularFile(path)) return false;
+    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(m_db, "select level, pos, definitions from word_info where word = ?1",
+                           -1, &m_lookup, nullptr) != SQLITE_OK) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+void WordInfoReader::close() {
+    sqlite3_finalize(m_lookup);
+    m_lookup = nullptr;
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+std::optional<WordInfo> WordInfoReader::find(std::string_view word) const {
+    if (!m_lookup || word.empty()) return std::nullopt;
+    if (auto info = findExactly(word)) return info;
+    const std::string lower = unicode::lower(word);
+    return lower != word ? findExactly(lower) : std::nullopt;
+}
+
+std::optional<WordInfo> WordInfoReader::findExactly(std::string_view word) const {
+    sqlite3_reset(m_lookup);
+    sqlite3_bind_text(m_lookup, 1, word.data(), static_cast<int>(word.size()), SQLITE_STATIC);
+    // A damaged table reads as no information, never as a failure the user must answer.
+    if (sqlite3_step(m_lookup) != SQLITE_ROW) {
+        sqlite3_reset(m_lookup);
+        return std::nullopt;
+    }
+    WordInfo info;
+    const sqlite3_int64 level = sqlite3_column_int64(m_lookup, 0);
+    if (sqlite3_column_type(m_lookup, 0) == SQLITE_INTEGER && level >= info::kLowestLevel &&
+        level <= info::kHighestLevel)
+        info.level = static_cast<int>(level);
+    const std::string parts = textColumn(m_lookup, 1);
+    if (!parts.empty()) info.parts = split(parts, ',');
+    const std::string definitions = textColumn(m_lookup, 2);
+    if (!definitions.empty()) info.definitions = split(definitions, '\n');
+    sqlite3_reset(m_lookup);
+    return info;
+}
+
+}  // namespace words
