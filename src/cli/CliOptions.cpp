@@ -90,6 +90,12 @@ std::string nameOf(int code) {
     return std::string(1, static_cast<char>(code));
 }
 
+bool takesNoValue(const std::string& name) {
+    for (const option* o = kOptions; o->name; ++o)
+        if (name == o->name) return o->has_arg == no_argument;
+    return false;
+}
+
 // What was typed for each option, in the order typed; an option given again adds a value.
 class Values {
 public:
@@ -246,17 +252,19 @@ Values readArguments(int argc, char** argv, std::string& positional) {
         if (code == -1) break;
         const std::string typed = argv[std::min(before, argc - 1)];
         const bool longForm = typed.rfind("--", 0) == 0;
+        if (code == ':' || code == '?') {
+            // A value given to an option that takes none: glibc reports it as an unknown option,
+            // the BSD getopt_long of mingw as a missing value.
+            if (longForm && typed.find('=') != std::string::npos &&
+                takesNoValue(typed.substr(2, typed.find('=') - 2)))
+                usage("Unexpected value after '" + typed.substr(0, typed.find('=')) + "'.");
+        }
         if (code == ':') {
             const std::string shown = longForm ? typed.substr(0, typed.find('='))
                                                : std::string{'-', static_cast<char>(optopt)};
             usage("Missing value after '" + shown + "'.");
         }
         if (code == '?') {
-            const std::string name = typed.substr(2, typed.find('=') - 2);
-            if (optopt != 0 && longForm && name == nameOf(optopt)) {
-                // A value given to an option that takes none.
-                usage("Unexpected value after '" + typed.substr(0, typed.find('=')) + "'.");
-            }
             unknown.push_back(longForm ? typed.substr(2, typed.find('=') - 2)
                                        : std::string(1, char(optopt)));
             continue;

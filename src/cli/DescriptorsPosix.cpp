@@ -52,8 +52,11 @@ std::string replacedFile(const std::string& path) {
 
 int createBeside(const std::string& target, std::string& created) {
     const std::filesystem::path file(target);
-    std::string pattern =
-        (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    // Appended piece by piece: GCC 12 at -O3 takes "." + name for an overlapping copy.
+    std::string name(1, '.');
+    name += file.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (file.parent_path() / name).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return -1;
     created = pattern;

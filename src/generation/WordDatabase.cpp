@@ -1,9 +1,8 @@
 #include "generation/WordDatabase.h"
 
 #include "core/WordsFailure.h"
+#include "generation/CorePath.h"
 #include "generation/StepFailure.h"
-
-#include <QFile>
 
 namespace {
 
@@ -29,7 +28,7 @@ QString WordDatabase::queryOfLength(const QString& lengthText) {
 
 void WordDatabase::open(const QString& path) {
     close();
-    reported([&] { m_database.open(QFile::encodeName(path).toStdString()); });
+    reported([&] { m_database.open(corePath(path)); });
 }
 
 void WordDatabase::query(const QString& sql) {

@@ -1,6 +1,6 @@
 #include "generation/WordInfo.h"
 
-#include <QFile>
+#include "generation/CorePath.h"
 
 namespace word_info {
 
@@ -32,7 +32,7 @@ QStringList texts(const std::vector<std::string>& pieces) {
 }  // namespace
 
 bool WordInfoReader::open(const QString& path) {
-    return m_reader.open(QFile::encodeName(path).toStdString());
+    return m_reader.open(corePath(path));
 }
 
 std::optional<WordInfo> WordInfoReader::find(const QString& word) const {

@@ -54,7 +54,7 @@ class TestTambrelWords : public QObject {
         p.start(TAMBREL_WORDS_PROGRAM, arguments);
         p.waitForFinished(60000);
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardOutput(), QString::fromLocal8Bit(p.readAllStandardError())};
+                p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
     }
     // The failure of the current row: one line on standard error, nothing on standard output.
     void checkFailure(const QString& database) {
@@ -557,11 +557,9 @@ private Q_SLOTS:
                                   << "no word matches the chosen options";
         QTest::newRow("unique") << QStringList{"-n", "15", "--unique"} << 1
                                 << "--unique: 15 words asked for, only 14 pass the chosen options";
-        // The system's own words.
-        const QString noFolder =
-            TAMBREL_POSIX ? QString("No such file or directory") : QString("Path not found.");
+        // The C runtime's words, on every system.
         QTest::newRow("folder") << QStringList{"-o", "/nonexistent/out.txt"} << 1
-                                << "/nonexistent/out.txt: " + noFolder;
+                                << "/nonexistent/out.txt: No such file or directory";
     }
     void errors() { checkFailure(m_words); }
 
