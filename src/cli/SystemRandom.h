@@ -12,7 +12,7 @@
 // are most of what an unseeded run costs, and a list of up to 65,536 words needs only half.
 class SystemDraw {
 public:
-    SystemDraw() : m_block(std::make_unique<unsigned char[]>(kLargest)) {}
+    SystemDraw() : m_block(std::make_unique_for_overwrite<unsigned char[]>(kLargest)) {}
 
     std::uint32_t below(std::uint32_t n) {
         if (n <= 1u << 16) return bounded<std::uint16_t>(n);

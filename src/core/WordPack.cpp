@@ -153,9 +153,12 @@ std::optional<WordPack> read(const std::string& path, bool information) {
     if (sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)
         return std::nullopt;
-    // The blobs pass through SQLite's page cache a page at a time; a small cache reuses the
-    // same memory for each, where a large one would take fresh memory for every page read.
-    sqlite3_exec(connection.db, "PRAGMA cache_size = 1", nullptr, nullptr, nullptr);
+    // The file mapped into memory: the blobs are copied from the system's own cache straight
+    // into ours, and counting the rows and finding where a blob begins read only the pages'
+    // headers, where reading the pages would copy each one whole. Pages outside the mapping
+    // (none, below 1 GiB) pass through a page cache of one page.
+    sqlite3_exec(connection.db, "PRAGMA cache_size = 1; PRAGMA mmap_size = 1073741824", nullptr,
+                 nullptr, nullptr);
     Statement stored(connection.db, "select version, rows, schema, info, rowid from word_pack");
     if (!stored.row() || sqlite3_column_int64(stored.statement, 0) != kVersion) return std::nullopt;
     WordPack pack;
