@@ -51,18 +51,21 @@ EncodedWords loadWords(const CliOptions& options) {
     std::string entry;
     std::unordered_set<std::string> written;
     EncodedWords words;
-    const auto keep = [&](const words::WordRow& row) {
+    // Every word of the list comes through here: kept small, so the loops below take it in.
+    const auto passes = [&](const words::WordRow& row) {
         if (lengths) {
             const std::size_t length = unicode::characters(row.word);
-            if (length < minLength || length > maxLength) return;
+            if (length < minLength || length > maxLength) return false;
         }
         // Words the information table does not know are of no level and no part of speech.
-        if (options.level && (row.level == 0 || row.level > options.level)) return;
-        if (options.parts && !(row.partMask & options.parts)) return;
+        if (options.level && (row.level == 0 || row.level > options.level)) return false;
+        if (options.parts && !(row.partMask & options.parts)) return false;
         // A word without the letter to test passes, as it does in the window.
         for (const words::filter::WordTest& test : tests)
-            if (test(row.word) == words::filter::Verdict::Fails) return;
-        if (pattern && !pattern->matches(row.word)) return;
+            if (test(row.word) == words::filter::Verdict::Fails) return false;
+        return !pattern || pattern->matches(row.word);
+    };
+    const auto take = [&](const words::WordRow& row) {
         std::string_view word = row.word;
         if (options.upper) {
             entry = words::properCase(word);
@@ -98,7 +101,7 @@ EncodedWords loadWords(const CliOptions& options) {
             row.word = pack->word(i);
             row.level = pack->level(i);
             row.partMask = pack->parts(i);
-            keep(row);
+            if (passes(row)) take(row);
         }
         return words;
     }
@@ -106,7 +109,10 @@ EncodedWords loadWords(const CliOptions& options) {
     try {
         database.open(path);
         if (withInfo && !database.hasWordInfo()) throw noInformation();
-        database.forEachWord(withInfo, options.define, options.level, keep);
+        database.forEachWord(withInfo, options.define, options.level,
+                             [&](const words::WordRow& row) {
+                                 if (passes(row)) take(row);
+                             });
     } catch (const words::WordsFailure& failure) {
         throw CliFailure{CliFailure::Runtime, path + ": " + failure.description()};
     }

@@ -44,12 +44,28 @@ enum class Verdict {
 class WordTest {
 public:
     WordTest(const LetterPosition& position, const Inputs& inputs);
-    Verdict operator()(std::string_view word) const;
+    // A first or last character in plain ASCII, what nearly every word of a list has, is
+    // compared here without a call: a whole list goes through this once per run.
+    Verdict operator()(std::string_view word) const {
+        if (m_constraint == Constraint::FirstCharacter && !word.empty() &&
+            static_cast<unsigned char>(word.front()) < 0x80)
+            return equalsAscii(word.front());
+        if (m_constraint == Constraint::LastCharacter && !word.empty() &&
+            static_cast<unsigned char>(word.back()) < 0x80)
+            return equalsAscii(word.back());
+        return test(word);
+    }
 
 private:
     enum class Kind { Vowel, Consonant, Letter };
 
+    Verdict test(std::string_view word) const;
     Verdict equalsTarget(std::string_view character) const;
+    Verdict equalsAscii(char c) const {
+        // Unicode lowers only A to Z among the ASCII characters.
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        return m_target.size() == 1 && m_target.front() == lower ? Verdict::Passes : Verdict::Fails;
+    }
 
     LetterPosition m_position;
     Constraint m_constraint;
