@@ -13,8 +13,6 @@ QString properCase(const QString& word) {
         if (to == from) return;
         const QStringView text = QStringView(word).sliced(from, to - from);
         result += QString::fromStdString(words::properCase(text.toUtf8().toStdString(), atStart));
-        const char16_t last = text.back().unicode();
-        atStart = last == u' ' || (last >= u'\t' && last <= u'\r') || last == 0;
     };
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar c = word[i];

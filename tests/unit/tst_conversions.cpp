@@ -69,6 +69,8 @@ private Q_SLOTS:
         QTest::newRow("dangling exponent") << "7e" << 7.0;
         QTest::newRow("bare point") << "." << 0.0;
         QTest::newRow("point first") << ".25" << 0.25;
+        // Only digits make the number: a second sign is no digit, so nothing is read.
+        QTest::newRow("two signs") << "+-5" << 0.0;
     }
     void leadingNumber() {
         QFETCH(QString, text);

@@ -87,6 +87,9 @@ private Q_SLOTS:
                                     << "1" << fails;
         QTest::newRow("end T: CAT") << "CAT" << last << "T"
                                     << "1" << passes;
+        // Ā ends in the byte 0x80, which no ASCII character is.
+        QTest::newRow("end ā: MĀ") << "MĀ" << last << "ā"
+                                   << "1" << passes;
         QTest::newRow("end empty: empty word") << "" << last << ""
                                                << "1" << passes;
         QTest::newRow("end s: empty word") << "" << last << "s"
