@@ -1,6 +1,7 @@
 #include "generation/ProperCase.h"
 
 #include "core/ProperCase.h"
+#include "generation/CoreText.h"
 
 QString properCase(const QString& word) {
     // A surrogate without its other half (never in a word of the database, but a QString can
@@ -9,10 +10,11 @@ QString properCase(const QString& word) {
     result.reserve(word.size());
     bool atStart = true;
     qsizetype from = 0;
+    FromCore fromCore;
     const auto piece = [&](qsizetype to) {
         if (to == from) return;
         const QStringView text = QStringView(word).sliced(from, to - from);
-        result += QString::fromStdString(words::properCase(text.toUtf8().toStdString(), atStart));
+        result += fromCore(words::properCase(text.toUtf8().toStdString(), atStart));
     };
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar c = word[i];

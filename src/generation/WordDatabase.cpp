@@ -1,7 +1,7 @@
 #include "generation/WordDatabase.h"
 
 #include "core/WordsFailure.h"
-#include "generation/CorePath.h"
+#include "generation/CoreText.h"
 #include "generation/StepFailure.h"
 
 namespace {
@@ -34,9 +34,10 @@ void WordDatabase::open(const QString& path) {
 void WordDatabase::query(const QString& sql) {
     closeResult();
     std::vector<QString> words;
+    FromCore text;
     reported([&] {
-        m_database.forEachRow(sql.toStdString(), [&words](std::string_view word) {
-            words.push_back(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
+        m_database.forEachRow(sql.toStdString(), [&words, &text](std::string_view word) {
+            words.push_back(text(word));
         });
     });
     m_words = std::move(words);

@@ -1,6 +1,6 @@
 #include "generation/WordInfo.h"
 
-#include "generation/CorePath.h"
+#include "generation/CoreText.h"
 
 namespace word_info {
 
@@ -25,7 +25,8 @@ namespace {
 QStringList texts(const std::vector<std::string>& pieces) {
     QStringList all;
     all.reserve(static_cast<qsizetype>(pieces.size()));
-    for (const std::string& piece : pieces) all.append(QString::fromStdString(piece));
+    FromCore text;
+    for (const std::string& piece : pieces) all.append(text(piece));
     return all;
 }
 

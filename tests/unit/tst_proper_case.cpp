@@ -48,9 +48,18 @@ private Q_SLOTS:
         // grow a combining dot, so the word keeps its length.
         QTest::newRow("dotted capital I") << QString::fromUtf8("\xc4\xb0STANBUL x\xc4\xb0")
                                           << QString::fromUtf8("\xc4\xb0stanbul X\xc4\xb0");
+        // U+FEFF first is a character of the word, not a byte-order mark to drop.
+        QTest::newRow("zero-width no-break space first")
+            << QChar(0xFEFF) + QString("AB c") << QChar(0xFEFF) + QString("ab C");
         // A surrogate without its other half has no UTF-8; it stays, and counts as no blank.
-        QTest::newRow("lone surrogate") << QString::fromUtf16(u"a\xD800" u"B c\xDC00", 6)
-                                        << QString::fromUtf16(u"A\xD800" u"b C\xDC00", 6);
+        QTest::newRow("lone surrogate") << QString::fromUtf16(
+                                               u"a\xD800"
+                                               u"B c\xDC00",
+                                               6)
+                                        << QString::fromUtf16(
+                                               u"A\xD800"
+                                               u"b C\xDC00",
+                                               6);
     }
     void properCase() {
         QFETCH(QString, word);

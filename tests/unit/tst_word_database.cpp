@@ -48,6 +48,14 @@ private Q_SLOTS:
         QCOMPARE(wordsOf(WordDatabase::queryOfLength(" 2 ")), QStringList({"by"}));
         QVERIFY(wordsOf(WordDatabase::queryOfLength("40")).isEmpty());
         QVERIFY(wordsOf(WordDatabase::queryOfLength("4.5")).isEmpty());
+        // U+FEFF first is a character of the word, not a byte-order mark to drop.
+        const QString zwnbsp = QChar(0xFEFF) + QString("zed");
+        const QString withMark = m_dir.filePath("zwnbsp.mdb");
+        writeWordDb(withMark, {zwnbsp});
+        WordDatabase db;
+        db.open(withMark);
+        db.query(WordDatabase::queryAll());
+        QCOMPARE(db.word(1), zwnbsp);
     }
 
     void positionedReadsAreOneBasedAndBounded() {

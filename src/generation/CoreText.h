@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringDecoder>
+
+#include <string>
+#include <string_view>
+
+// Text crossing the core's edge, both ways.
+
+// A path as the word core takes it: the bytes of the file's name on POSIX; on Windows UTF-8,
+// which the core widens to the system's UTF-16, in the system's own separators, as the core's
+// messages show it.
+inline std::string corePath(const QString& path) {
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(path).toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
+// The core's UTF-8 as a QString, whole: QString::fromUtf8 drops a U+FEFF at the start, taking
+// it for a byte-order mark, where a word (or the piece of one that proper case hands back) may
+// begin with it. One decoder serves a whole list.
+class FromCore {
+public:
+    QString operator()(std::string_view utf8) {
+        return m_decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    }
+
+private:
+    QStringDecoder m_decode{QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                        QStringConverter::Flag::ConvertInitialBom};
+};
