@@ -238,7 +238,7 @@ private Q_SLOTS:
     // Unseeded runs draw from the system's random source: with it giving only set bits, every
     // draw is the last word; scripted, each draw takes bytes of its own, a draw the bounded draw
     // must throw away (its low half below 2^16 mod n) is thrown away for the next, and the
-    // source's blocks, however many, carry every draw; and no two real runs are alike.
+    // source keys every later block; and no two real runs are alike.
     void systemRandomSource() {
         const Run unique = run({"--per-line", "2", "-n", "7", "--unique"}, m_info);
         QCOMPARE(unique.status, 0);
@@ -246,6 +246,9 @@ private Q_SLOTS:
         QCOMPARE(distinct(QByteArray(unique.out).replace(' ', '\n')),
                  QSet<QString>(kWords.begin(), kWords.end()));
         QVERIFY(run({"-n", "40"}).out != run({"-n", "40"}).out);
+        // Past the first block (1,536 draws here) too: its key is the source's, not a constant.
+        const auto laterBlock = [&] { return run({"-n", "4000"}).out.split('\n').mid(2100); };
+        QVERIFY(laterBlock() != laterBlock());
 
         if (!TAMBREL_POSIX) QSKIP("POSIX by nature: the stand-in random source is preloaded");
         QProcess shimmed;
@@ -263,10 +266,16 @@ private Q_SLOTS:
         shimmed.setProcessEnvironment(env);
         const QByteArray cycle("apple\na\nÉclair\n");
         QCOMPARE(run({"-n", "6"}, {}, &shimmed).out, cycle.repeated(2));
-        // More than the largest block of the source's bytes: 53,334 draws of two bytes.
+        // The first block is the source's 4 KiB as they are, 512 turns of the script. Past it
+        // each block is the ChaCha20 stream of a key read from the source: the script no longer
+        // shows in the words, yet the source alone decides them, so two runs on it agree.
         const Run many = run({"-n", "40000"}, {}, &shimmed);
         QCOMPARE(many.status, 0);
-        QVERIFY(many.out == cycle.repeated(13333) + "apple\n");
+        QCOMPARE(many.out.count('\n'), 40000);
+        const QByteArray firstBlock = cycle.repeated(512);
+        QVERIFY(many.out.startsWith(firstBlock));
+        QVERIFY(!many.out.mid(firstBlock.size()).startsWith(cycle.repeated(10)));
+        QCOMPARE(run({"-n", "40000"}, {}, &shimmed).out, many.out);
         env.remove("TAMBREL_RANDOM_BYTES");
 
         // A source that answers a byte at a time is read to the end of each block; one that
