@@ -7,7 +7,7 @@
 #include <shellapi.h>
 
 CommandLine::CommandLine(int argc, char** argv) {
-    // The command line as the user typed it, in UTF-16, split by the C runtime's own rules.
+    // The command line as the user typed it, in UTF-16, split into arguments by the system.
     int count = 0;
     LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (wide) {
