@@ -252,27 +252,25 @@ Values readArguments(int argc, char** argv, std::string& positional) {
         if (code == -1) break;
         const std::string typed = argv[std::min(before, argc - 1)];
         const bool longForm = typed.rfind("--", 0) == 0;
-        if (code == ':' || code == '?') {
-            // A value given to an option that takes none: glibc reports it as an unknown option,
-            // the BSD getopt_long of mingw as a missing value.
-            if (longForm && typed.find('=') != std::string::npos &&
-                takesNoValue(typed.substr(2, typed.find('=') - 2)))
-                usage("Unexpected value after '" + typed.substr(0, typed.find('=')) + "'.");
-        }
-        if (code == ':') {
-            const std::string shown = longForm ? typed.substr(0, typed.find('='))
-                                               : std::string{'-', static_cast<char>(optopt)};
-            usage("Missing value after '" + shown + "'.");
-        }
+        const std::size_t equals = typed.find('=');
+        // A long option as written (--name), and its name.
+        const std::string written = typed.substr(0, equals);
+        const std::string name = longForm ? written.substr(2) : std::string();
+        // A value given to an option that takes none: glibc reports it as an unknown option, the
+        // BSD getopt_long of mingw as a missing value.
+        if ((code == ':' || code == '?') && longForm && equals != std::string::npos &&
+            takesNoValue(name))
+            usage("Unexpected value after '" + written + "'.");
+        if (code == ':')
+            usage("Missing value after '" +
+                  (longForm ? written : std::string{'-', static_cast<char>(optopt)}) + "'.");
         if (code == '?') {
-            unknown.push_back(longForm ? typed.substr(2, typed.find('=') - 2)
-                                       : std::string(1, char(optopt)));
+            unknown.push_back(longForm ? name : std::string(1, char(optopt)));
             continue;
         }
         // Only the whole name counts, never the start of one.
-        if (index >= 0 && longForm &&
-            typed.substr(2, typed.find('=') - 2) != kOptions[index].name) {
-            unknown.push_back(typed.substr(2, typed.find('=') - 2));
+        if (index >= 0 && longForm && name != kOptions[index].name) {
+            unknown.push_back(name);
             continue;
         }
         values.add(code, optarg ? unicode::valid(optarg) : std::string());

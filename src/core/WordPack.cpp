@@ -34,11 +34,27 @@ struct Statement {
     }
 };
 
+// The triggers of a file by name: their table and statement.
+using Triggers = std::map<std::string, std::pair<std::string, std::string>>;
+
+// Every entry of the file's schema but the copy's own table, as one text; its triggers go to
+// `triggers` when asked for. One walk of sqlite_master serves both of the reader's checks.
+std::string readSchema(sqlite3* db, Triggers* triggers) {
+    Statement schema(db,
+                     "select type, name, tbl_name, sql from sqlite_master where name <> "
+                     "'word_pack' order by type, name");
+    std::string all;
+    while (schema.row()) {
+        for (int column = 0; column < 4; ++column) all += schema.text(column) + '\x1f';
+        all += '\n';
+        if (triggers && schema.text(0) == "trigger")
+            (*triggers)[schema.text(1)] = {schema.text(2), schema.text(3)};
+    }
+    return all;
+}
+
 // Every trigger the copy relies on is there, on its table, as it was written.
-bool triggersHold(sqlite3* db, bool withWordInfo) {
-    Statement schema(db, "select name, tbl_name, sql from sqlite_master where type = 'trigger'");
-    std::map<std::string, std::pair<std::string, std::string>> triggers;
-    while (schema.row()) triggers[schema.text(0)] = {schema.text(1), schema.text(2)};
+bool triggersHold(const Triggers& triggers, bool withWordInfo) {
     for (const pack::Trigger& wanted : pack::triggers(withWordInfo)) {
         const auto found = triggers.find(wanted.name);
         if (found == triggers.end() || found->second.first != wanted.table ||
@@ -135,15 +151,7 @@ const std::vector<Trigger>& triggers(bool withWordInfo) {
 }
 
 std::string schemaOf(sqlite3* db) {
-    Statement schema(db,
-                     "select type, name, tbl_name, sql from sqlite_master where name <> "
-                     "'word_pack' order by type, name");
-    std::string all;
-    while (schema.row()) {
-        for (int column = 0; column < 4; ++column) all += schema.text(column) + '\x1f';
-        all += '\n';
-    }
-    return all;
+    return readSchema(db, nullptr);
 }
 
 std::optional<WordPack> read(const std::string& path, bool information) {
@@ -165,8 +173,9 @@ std::optional<WordPack> read(const std::string& path, bool information) {
     pack.m_withInfo = sqlite3_column_int64(stored.statement, 3) != 0;
     // Nothing has changed the words, their information or the schema since the copy was made.
     Statement rows(connection.db, "select count(*) from words");
-    if (!triggersHold(connection.db, pack.m_withInfo) ||
-        schemaOf(connection.db) != stored.text(2) || !rows.row() ||
+    Triggers triggers;
+    if (readSchema(connection.db, &triggers) != stored.text(2) ||
+        !triggersHold(triggers, pack.m_withInfo) || !rows.row() ||
         sqlite3_column_int64(rows.statement, 0) != sqlite3_column_int64(stored.statement, 1))
         return std::nullopt;
     const sqlite3_int64 rowid = sqlite3_column_int64(stored.statement, 4);
