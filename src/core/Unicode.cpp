@@ -100,8 +100,7 @@ void append(std::string& out, char32_t c) {
     out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
 }
 
-char32_t toLower(char32_t c) {
-    if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+char32_t toLowerBeyondAscii(char32_t c) {
     if (c > 0x10FFFF || keepsLower(c)) return c;
     return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c)));
 }

@@ -34,7 +34,12 @@ std::string valid(std::string_view text);
 // One-to-one case mappings. A character whose full mapping is several characters (the German
 // sharp s in upper case, the dotted capital I in lower case, the Greek letters with a
 // subscript iota) keeps its own form: half of such a mapping would be a different letter.
-char32_t toLower(char32_t c);
+// ASCII is lowered in place: a whole word list is tested a character at a time.
+char32_t toLowerBeyondAscii(char32_t c);
+inline char32_t toLower(char32_t c) {
+    if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+    return toLowerBeyondAscii(c);
+}
 char32_t toUpper(char32_t c);
 // Simple case folding, for comparing without case: the same rule.
 char32_t toFolded(char32_t c);

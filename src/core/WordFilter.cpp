@@ -6,32 +6,16 @@ namespace words::filter {
 
 namespace {
 
-// An ASCII character's lower case, as Unicode has it, without a call per character.
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Whether one character (its UTF-8, or nothing), lower-cased, equals an already lower-cased
 // text. Testing a whole word list goes through here, so plain ASCII is compared directly.
 bool equalsLowered(std::string_view character, std::string_view target) {
     if (character.size() == 1 && static_cast<unsigned char>(character[0]) < 0x80)
-        return target.size() == 1 && target[0] == lowerAscii(character[0]);
+        return target.size() == 1 && static_cast<unsigned char>(target[0]) ==
+                                         unicode::toLower(static_cast<unsigned char>(character[0]));
     return unicode::lower(character) == target;
 }
 
 bool isVowel(std::string_view character) {
-    if (character.size() == 1) {
-        switch (lowerAscii(character[0])) {
-            case 'a':
-            case 'e':
-            case 'i':
-            case 'o':
-            case 'u':
-                return true;
-            default:
-                return false;
-        }
-    }
     if (character.empty()) return false;
     std::size_t at = 0;
     // Only a character whose lower case is a plain vowel counts; accented letters do not.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LetterPosition.h"
+#include "core/Unicode.h"
 
 #include <string>
 #include <string_view>
@@ -62,9 +63,10 @@ private:
     Verdict test(std::string_view word) const;
     Verdict equalsTarget(std::string_view character) const;
     Verdict equalsAscii(char c) const {
-        // Unicode lowers only A to Z among the ASCII characters.
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        return m_target.size() == 1 && m_target.front() == lower ? Verdict::Passes : Verdict::Fails;
+        const bool equal =
+            m_target.size() == 1 && static_cast<unsigned char>(m_target.front()) ==
+                                        unicode::toLower(static_cast<unsigned char>(c));
+        return equal ? Verdict::Passes : Verdict::Fails;
     }
 
     LetterPosition m_position;
