@@ -1,3 +1,4 @@
+#include "core/WordPattern.h"
 #include "generation/WordFilter.h"
 
 #include <QTest>
@@ -184,6 +185,14 @@ private Q_SLOTS:
         QCOMPARE(nth.relevant().letterClass, QStringLiteral("q"));
         QVERIFY(nth.relevant().firstCharacter.isEmpty());
         QVERIFY(!(nth.relevant() == inputsOf(Constraint::LastCharacter, "q").relevant()));
+    }
+
+    // A pattern compares without case, every capital from A to Z, in the word and the pattern.
+    void patternIgnoresCase() {
+        QVERIFY(words::WordPattern("z*").matches("Zebra"));
+        QVERIFY(words::WordPattern("*Z").matches("quiz"));
+        QVERIFY(words::WordPattern("A?").matches("an"));
+        QVERIFY(!words::WordPattern("z*").matches("yak"));
     }
 };
 
