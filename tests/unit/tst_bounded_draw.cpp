@@ -3,6 +3,7 @@
 // (its own fillFromSystemRandom, linked with the real SystemRandom.cpp). And the seeded draw's
 // counts over many draws.
 #include "RandomnessChecks.h"
+#include "cli/CliOptions.h"
 #include "cli/IndexDraw.h"
 #include "cli/SystemBytes.h"
 #include "cli/SystemRandom.h"
@@ -15,17 +16,23 @@
 
 namespace {
 
-// What the scripted source hands out next (then 0xA5 bytes), and the sizes it was asked for.
+// What the scripted source hands out next (the rest of a block 0xA5 bytes), and the sizes it was
+// asked for. A draw that reads past its script fails rather than loops for ever.
 QByteArray g_script;
 QList<std::size_t> g_asked;
 
 // Follows the draws of every row: a word no row scripts before it.
 constexpr quint64 kSentinel = 0x5EED5EED;
 
+const CliFailure kRanOut{CliFailure::Runtime, "the script ran out"};
+
 // Hands out the outputs it is given, in turn, in place of the Mersenne Twister.
 struct ScriptedEngine {
     QList<quint64> outputs;
-    quint64 operator()() { return outputs.isEmpty() ? ~0ull : outputs.takeFirst(); }
+    quint64 operator()() {
+        if (outputs.isEmpty()) throw kRanOut;
+        return outputs.takeFirst();
+    }
 };
 
 // The rule, written plainly: a draw x of k bits stands for floor(x * n / 2^k), unless the low k
@@ -63,6 +70,7 @@ quint64 drawGivingLow(quint64 n, int bits, quint64 low) {
 // The system's random source as this test scripts it.
 std::string fillFromSystemRandom(unsigned char* bytes, std::size_t size) {
     g_asked.append(size);
+    if (g_script.isEmpty()) return kRanOut.message;
     const QByteArray part = g_script.left(static_cast<qsizetype>(size));
     g_script.remove(0, part.size());
     std::memcpy(bytes, part.constData(), static_cast<std::size_t>(part.size()));
@@ -123,33 +131,44 @@ private Q_SLOTS:
         // After the draw, the next word tells how many draws it took.
         QList<quint64> script = draws;
         script << kSentinel << kSentinel;
-        if (seeded) {
-            // Each engine output gives two 32-bit draws, low half first. A draw of n = 2^31
-            // shows the next draw without its lowest bit.
-            ScriptedEngine engine;
-            for (qsizetype i = 0; i + 1 < script.size(); i += 2)
-                engine.outputs << (script[i] | script[i + 1] << 32);
-            BasicIndexDraw<ScriptedEngine> draw(engine);
-            QCOMPARE(draw.below(static_cast<quint32>(n)), expected.index);
-            QCOMPARE(draw.below(1u << 31), static_cast<quint32>(script[expected.used] >> 1));
-        } else {
-            // The source's bytes are the draws in turn, each as the machine stores it; a draw of
-            // n = 2^16 shows the next 16 bits as they are.
-            g_script.clear();
-            for (const quint64 x : script) {
-                const auto word = static_cast<quint32>(x);
-                const auto half = static_cast<quint16>(x);
-                if (bits == 32)
-                    g_script.append(reinterpret_cast<const char*>(&word), 4);
-                else
-                    g_script.append(reinterpret_cast<const char*>(&half), 2);
+        quint32 index = 0;
+        quint32 next = 0;
+        quint32 expectedNext = 0;
+        try {
+            if (seeded) {
+                // Each engine output gives two 32-bit draws, low half first. A draw of n = 2^31
+                // shows the next draw without its lowest bit.
+                ScriptedEngine engine;
+                for (qsizetype i = 0; i + 1 < script.size(); i += 2)
+                    engine.outputs << (script[i] | script[i + 1] << 32);
+                BasicIndexDraw<ScriptedEngine> draw(engine);
+                index = draw.below(static_cast<quint32>(n));
+                next = draw.below(1u << 31);
+                expectedNext = static_cast<quint32>(script[expected.used] >> 1);
+            } else {
+                // The source's bytes are the draws in turn, each as the machine stores it; a draw
+                // of n = 2^16 shows the next 16 bits as they are.
+                g_script.clear();
+                for (const quint64 x : script) {
+                    const auto word = static_cast<quint32>(x);
+                    const auto half = static_cast<quint16>(x);
+                    if (bits == 32)
+                        g_script.append(reinterpret_cast<const char*>(&word), 4);
+                    else
+                        g_script.append(reinterpret_cast<const char*>(&half), 2);
+                }
+                quint16 following = 0;
+                std::memcpy(&following, g_script.constData() + expected.used * bits / 8, 2);
+                expectedNext = following;
+                SystemDraw draw;
+                index = draw.below(static_cast<quint32>(n));
+                next = draw.below(1u << 16);
             }
-            quint16 next = 0;
-            std::memcpy(&next, g_script.constData() + expected.used * bits / 8, sizeof next);
-            SystemDraw draw;
-            QCOMPARE(draw.below(static_cast<quint32>(n)), expected.index);
-            QCOMPARE(draw.below(1u << 16), quint32{next});
+        } catch (const CliFailure& failure) {
+            QFAIL(failure.message.c_str());
         }
+        QCOMPARE(index, expected.index);
+        QCOMPARE(next, expectedNext);
     }
 
     // The unseeded draw reads its source in blocks: 4 KiB first, so a short run asks for little,
@@ -166,11 +185,15 @@ private Q_SLOTS:
         }
         g_asked.clear();
         SystemDraw draw;
-        // One word into the last block, so it is read.
-        for (quint32 i = 0; i < (bytes - 65536) / 2 + 1; ++i) {
-            const quint32 word = draw.below(1u << 16);
-            if (word != static_cast<quint16>(i * 40503u))
-                QFAIL(qPrintable(QString("word %1 is %2").arg(i).arg(word)));
+        try {
+            // One word into the last block, so it is read.
+            for (quint32 i = 0; i < (bytes - 65536) / 2 + 1; ++i) {
+                const quint32 word = draw.below(1u << 16);
+                if (word != static_cast<quint16>(i * 40503u))
+                    QFAIL(qPrintable(QString("word %1 is %2").arg(i).arg(word)));
+            }
+        } catch (const CliFailure& failure) {
+            QFAIL(failure.message.c_str());
         }
         QCOMPARE(g_asked, blocks);
     }

@@ -19,7 +19,7 @@ constexpr qsizetype kChunk = 4096;
 QByteArray streamBytes() {
     QProcess process;
     process.start(SYSTEM_RANDOM_BYTES_PROGRAM, {QString::number(kRunBytes)});
-    if (!process.waitForFinished(20000) || process.exitCode() != 0) return {};
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) return {};
     return process.readAllStandardOutput();
 }
 
@@ -76,7 +76,12 @@ private Q_SLOTS:
         const qint64 blocks = (2 * kRunBytes * 8 - 32) / 20000;
         QCOMPARE(count("successes") + failures, blocks);
         const CountRange range = poissonRange(static_cast<double>(blocks) / 1000);
-        QVERIFY2(range.holds(static_cast<std::uint64_t>(failures)), qPrintable(report));
+        QVERIFY2(range.holds(static_cast<std::uint64_t>(failures)),
+                 qPrintable(QString("%1 of %2 blocks failed, at most %3 by chance:\n%4")
+                                .arg(failures)
+                                .arg(blocks)
+                                .arg(range.high)
+                                .arg(report)));
     }
 };
 

@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(repeatedStretches, std::uint64_t{0});
         // Each of the pairs of runs agrees with probability 150^-5; the runs that repeat one
         // before them are about as many as the pairs that agree, a Poisson count of mean 29.0,
-        // which falls in [9, 62] but with probability below 10^-7.
+        // which falls in [5, 62] but with probability below 10^-7.
         const double pairs = double(runs.size()) * double(runs.size() - 1) / 2;
         const double expected = pairs / std::pow(double(n), run);
         const CountRange range = poissonRange(expected);
