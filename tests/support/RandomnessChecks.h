@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-// Every check here fails by chance with probability below kFalseAlarm, half in each tail, so a
-// test run that makes a handful of them on unseeded draws raises a false alarm less than once
-// in a million runs.
+// Every check here fails by chance with probability below kFalseAlarm, half in each tail. The
+// unseeded draws are checked six times in all (four chi-squares and a count of repeats in
+// tst_system_random, rngtest's failures in tst_random_stream), so together they raise a false
+// alarm less than once in a million runs; seeded draws give the same sums every run.
 inline constexpr double kFalseAlarm = 1e-7;
 // The standard normal's point with kFalseAlarm / 2 above it.
 inline constexpr double kNormalTail = 5.326723886278399;

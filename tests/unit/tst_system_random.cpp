@@ -14,13 +14,14 @@ class TestSystemRandom : public QObject {
 
 private Q_SLOTS:
     // Counts per index, or per index mod a divisor of n, pass a chi-square test at the
-    // significance RandomnessChecks.h states: with these four rows, the two repeat counts below
-    // and nothing else by chance, this test raises a false alarm less than once in a million runs.
-    // Where the draw keeps a draw it should throw away, some indexes come out more often: with
-    // 16-bit draws and n between 2^15 and 2^16, the 2^16 mod n indexes its zone would feed take
-    // twice the share of the rest, which shows most where that is a third of them (43,691) and
-    // on the shipped list (4,308 of 61,228). With 32-bit draws the zone is large only for n near
-    // 2^32, where every third index of 3 * 2^30 would take twice the share.
+    // significance RandomnessChecks.h states. These four rows and the repeat count below each
+    // raise a false alarm less than once in 10^7 runs, so this test less than once in 10^6.
+    // A draw that keeps one it should throw away gives some indexes more than their share: with
+    // 16-bit draws and n between 2^15 and 2^16, 2^16 mod n indexes would take twice the share of
+    // the rest. That is half of them for 43,691 (where a third of the draws is thrown away) and
+    // 4,308 of the shipped list's 61,228; just above 2^15 it is nearly all, which counts cannot
+    // tell from even. With 32-bit draws the zone is large only for n near 2^32: every third
+    // index of 3 * 2^30 would take twice the share.
     void counts_data() {
         QTest::addColumn<quint32>("n");
         QTest::addColumn<quint32>("bins");
@@ -41,7 +42,7 @@ private Q_SLOTS:
         QVERIFY2(sum.passes(), sum.describe().constData());
     }
 
-    // A long run, 2^21 draws of 150 (4 MiB of the source, 64 of its blocks), repeats itself no
+    // A long run, 2^21 draws of 150 (over 4 MiB of the source, 64 blocks of 64 KiB), repeats no
     // more than chance has it: no stretch of 32 draws comes twice, and runs of five draws agree
     // about as often as chance makes them. n is small so that chance makes a few dozen of those.
     void noRepeats() {
