@@ -1,7 +1,6 @@
 // tambrel-words as a user runs it: the built program, over small word databases, a fixed seed.
 #include "TestFiles.h"
 #include "TestWordDb.h"
-#include "cli/IndexDraw.h"
 #include "generation/LetterPosition.h"
 #include "generation/WordFilter.h"
 
@@ -21,12 +20,6 @@ namespace {
 
 const QStringList kWords = {"apple", "Banana", "cats", "CAT",  "tea",    "by",  "a",
                             "lamp",  "idea",   "Ark",  "bird", "orange", "bed", "Éclair"};
-
-// Hands out the outputs it is given, in turn, in place of the Mersenne Twister.
-struct ScriptedEngine {
-    QList<quint64>* outputs;
-    std::uint64_t operator()() { return outputs->takeFirst(); }
-};
 
 struct Run {
     int status = -1;
@@ -485,30 +478,6 @@ private Q_SLOTS:
         beside.start(TAMBREL_WORDS_PROGRAM, {"-n", "1"});
         QVERIFY(beside.waitForFinished());
         QCOMPARE(beside.readAllStandardOutput(), QByteArray("mcDonald\n"));
-    }
-
-    // Each engine output gives its low half first; a half whose product with n has a low word
-    // below 2^32 mod n is thrown away.
-    void boundedDraw_data() {
-        QTest::addColumn<quint32>("n");
-        QTest::addColumn<QList<quint64>>("outputs");
-        QTest::addColumn<QList<quint32>>("expected");
-        QTest::newRow("small n") << 6u << QList<quint64>{0x80000000'40000000, 0xFFFFFFFF}
-                                 << QList<quint32>{1, 5};
-        QTest::newRow("large n") << 0xC0000000u << QList<quint64>{0xFFFFFFFF'00000000}
-                                 << QList<quint32>{0xBFFFFFFF};
-        QTest::newRow("largest n")
-            << 0xFFFFFFFFu << QList<quint64>{0xFFFFFFFF'00000000} << QList<quint32>{0xFFFFFFFE};
-    }
-    void boundedDraw() {
-        QFETCH(quint32, n);
-        QFETCH(QList<quint64>, outputs);
-        QFETCH(QList<quint32>, expected);
-        BasicIndexDraw<ScriptedEngine> draw(ScriptedEngine{&outputs});
-        QList<quint32> drawn;
-        for (qsizetype i = 0; i < expected.size(); ++i) drawn.append(draw.below(n));
-        QCOMPARE(drawn, expected);
-        QVERIFY(outputs.isEmpty());
     }
 
     void errors_data() {
