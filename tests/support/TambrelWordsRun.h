@@ -15,9 +15,9 @@ struct WordsRun {
 };
 
 inline WordsRun runTambrelWords(const QStringList& arguments, QProcess* process = nullptr) {
-    // Every run of the suites ends within a second, even under the sanitizers; one that has not
-    // ended by this limit hangs, and is stopped and said so rather than waited on for ever.
-    constexpr int kLimitMs = 30000;
+    // Every run of the suites ends within a second or two, even under the sanitizers; one that
+    // has not ended by this limit hangs, and is stopped and said so.
+    constexpr int kLimitMs = 10000 * TAMBREL_TEST_TIME_SCALE;
     QProcess own;
     QProcess& p = process ? *process : own;
     p.start(TAMBREL_WORDS_PROGRAM, arguments);
