@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,8 +37,8 @@ class TestTambrelWordsOutput : public QObject {
     QTemporaryDir m_dir;
     QString m_words;
 
-    WordsRun run(QStringList arguments) {
-        return runTambrelWords(arguments << "--database" << m_words);
+    WordsRun run(QStringList arguments, QProcess* process = nullptr) {
+        return runTambrelWords(arguments << "--database" << m_words, process);
     }
 
 private Q_SLOTS:
@@ -106,18 +107,21 @@ private Q_SLOTS:
         QStringList arguments = {"-n", fault == "too large" ? "1000" : "6", "--seed", "42", "-o",
                                  file};
         if (fault == "no match") arguments.append({"--start", "z"});
-        WordsRun r;
-        {
-            std::optional<AsNobody> nobody;
-            if (asNobody) {
-                nobody.emplace();
-                if (!nobody->bound()) QSKIP("cannot take the rights of the user nobody");
+        QProcess process;
+        if (asNobody) {
+            {
+                const AsNobody nobody;
+                if (!nobody.bound()) QSKIP("cannot take the rights of the user nobody");
                 if (oldMode >= 0 && !closed) QVERIFY(makeOldFile());
             }
+            QVERIFY(AsNobody::startAsNobody(process));
+        }
+        WordsRun r;
+        {
             const FileCreationMask creationMask(mask);
             std::optional<FileSizeLimit> limit;
             if (fault == "too large") limit.emplace(1000);
-            r = run(arguments);
+            r = run(arguments, &process);
         }
         QCOMPARE(QDir::fromNativeSeparators(r.err), QString(message).replace("%1", file));
         QCOMPARE(r.status, message.isEmpty() ? 0 : 1);
