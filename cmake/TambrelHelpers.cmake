@@ -3,8 +3,11 @@
 # in the plain build, a few times the slowest ordinary suite (about 2 s); a suite that takes
 # longer names its own in TAMBREL_TEST_LIMIT_<suite>. TAMBREL_TEST_TIME_SCALE widens every
 # limit, and the watchdogs inside the suites, where everything runs slower: the sanitizer build
-# (3 to 5 times the plain one's times) and the Windows build under Wine.
-if(TAMBREL_SANITIZE OR WIN32)
+# (its longer suites took 5 to 7 times the plain one's times, on a busy machine) and the Windows
+# build under Wine, where every program started costs more.
+if(TAMBREL_SANITIZE)
+    set(tambrel_time_scale 5)
+elseif(WIN32)
     set(tambrel_time_scale 6)
 else()
     set(tambrel_time_scale 1)
