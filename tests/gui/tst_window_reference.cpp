@@ -105,9 +105,10 @@ FilterSet draw(QRandomGenerator& random, const QString& rule) {
         set.options << "--" + rule << set.text;
         return set;
     }
+    // "1st" to "4rd" are the positions they start with, "last" is --nth last, and "x" the answer.
     QString position = rule == "last" ? rule : rule.left(1);
     if (rule == "x") std::tie(set.answer, position) = pick(kAnswers);
-    // A third each: vowel, consonant, one of the letters a to z.
+    // A third each: vowel, consonant, one of the letters a to z ("[vowel]" is --is vowel).
     const int what = random.bounded(3);
     set.text = what == 0   ? QStringLiteral("[vowel]")
                : what == 1 ? QStringLiteral("[consonant]")
