@@ -71,6 +71,10 @@ private Q_SLOTS:
         QTest::newRow("replaces 0664, mask 077") << false << 077 << 0664 << "" << 0664 << "";
         QTest::newRow("nobody, new, mask 027") << true << 027 << -1 << "" << 0640 << "";
         QTest::newRow("nobody, replaces 0604") << true << 022 << 0604 << "" << 0604 << "";
+        // Root replacing another user's file gives it back to its owner, who could read it no
+        // more otherwise.
+        QTest::newRow("root replaces nobody's 0640")
+            << false << 022 << 0640 << "nobody's file" << 0640 << "";
         QTest::newRow("no match, replacing")
             << false << 022 << 0640 << "no match" << 0640 << noMatch;
         QTest::newRow("no match, new") << false << 022 << -1 << "no match" << -1 << noMatch;
@@ -102,8 +106,19 @@ private Q_SLOTS:
         };
         // Root's file, open to everyone, in a folder closed to new files; else nobody's own.
         const bool closed = fault == "closed folder";
-        if (oldMode >= 0 && (!asNobody || closed)) QVERIFY(makeOldFile());
+        const bool othersFile = fault == "nobody's file";
+        if (oldMode >= 0 && (!asNobody || closed) && !othersFile) QVERIFY(makeOldFile());
         QVERIFY(QFile::setPermissions(folder.path(), permissions(closed ? 0555 : 0777)));
+        if (othersFile) {
+            if (!TAMBREL_POSIX) QSKIP("POSIX by nature: another user's file");
+            const AsNobody nobody;
+            if (!nobody.bound()) QSKIP("cannot take the rights of the user nobody");
+            QVERIFY(makeOldFile());
+        }
+        // Read now: QFileInfo reads the file's status only when first asked.
+        const QFileInfo before(file);
+        const auto owner = before.ownerId();
+        const auto group = before.groupId();
         QStringList arguments = {"-n", fault == "too large" ? "1000" : "6", "--seed", "42", "-o",
                                  file};
         if (fault == "no match") arguments.append({"--start", "z"});
@@ -132,6 +147,11 @@ private Q_SLOTS:
             QCOMPARE(contents(file), message.isEmpty() ? kSeededWords : kOldWords);
             if (TAMBREL_POSIX)
                 QCOMPARE(QString::number(fileMode(file), 8), QString::number(mode, 8));
+            if (othersFile) {
+                const QFileInfo after(file);
+                QCOMPARE(after.ownerId(), owner);
+                QCOMPARE(after.groupId(), group);
+            }
         }
         QCOMPARE(
             QDir(folder.path())
