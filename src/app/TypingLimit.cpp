@@ -5,12 +5,34 @@
 
 #include <algorithm>
 
+namespace {
+
+// The limit counts characters as the user sees them: a letter beyond the first plane is two
+// UTF-16 units, and cutting between them would leave half a character that matches nothing.
+qsizetype characters(QStringView text) {
+    return text.size() - std::count_if(text.begin(), text.end(),
+                                       [](QChar unit) { return unit.isLowSurrogate(); });
+}
+
+// The units that the first `count` characters of `text` take.
+qsizetype unitsOf(QStringView text, qsizetype count) {
+    qsizetype units = 0;
+    for (; count > 0 && units < text.size(); --count)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() &&
+                         text[units + 1].isLowSurrogate()
+                     ? 2
+                     : 1;
+    return units;
+}
+
+}  // namespace
+
 TypingLimit::TypingLimit(QLineEdit* edit, int limit)
     : QValidator(edit), m_limit(limit), m_ceiling(limit) {
     // An accepted change can only keep or shorten an over-long text, so the ceiling follows it
     // down to the limit.
     connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
-        m_ceiling = std::max<qsizetype>(m_limit, text.size());
+        m_ceiling = std::max<qsizetype>(m_limit, characters(text));
         remember(edit);
     });
     // The box tells of a change only after checking it, so these hold what the box showed
@@ -26,7 +48,7 @@ void TypingLimit::install(QLineEdit* edit, int limit) {
 
 void TypingLimit::assign(QLineEdit* edit, const QString& text) {
     if (auto* limit = qobject_cast<TypingLimit*>(const_cast<QValidator*>(edit->validator()))) {
-        limit->m_ceiling = std::max<qsizetype>(limit->m_limit, text.size());
+        limit->m_ceiling = std::max<qsizetype>(limit->m_limit, characters(text));
         const QScopedValueRollback<bool> assigning(limit->m_assigning, true);
         edit->setText(text);
         return;
@@ -46,17 +68,18 @@ QValidator::State TypingLimit::validate(QString& input, int& pos) const {
     // A change read as text put over the selection (or at the cursor) goes in as far as typing
     // it would: the first character may take the selection's place, each further one only while
     // the text stays within the limit. So a paste keeps its first character, not nothing.
-    const qsizetype kept = m_before.size() - m_replacedLength;
-    const qsizetype inserted = input.size() - kept;
     const QString head = m_before.left(m_replacedFrom);
     const QString tail = m_before.mid(m_replacedFrom + m_replacedLength);
+    const qsizetype kept = characters(head) + characters(tail);
+    const qsizetype inserted = characters(input) - kept;
     if (inserted <= 0 || !input.startsWith(head) || !input.endsWith(tail)) {
-        return input.size() <= m_ceiling ? Acceptable : Invalid;
+        return characters(input) <= m_ceiling ? Acceptable : Invalid;
     }
     const qsizetype room = kept + 1 > m_ceiling ? 0 : std::max<qsizetype>(1, m_limit - kept);
     if (room == 0) return Invalid;
     if (inserted <= room) return Acceptable;
-    input = head + input.mid(m_replacedFrom, room) + tail;
-    pos = static_cast<int>(m_replacedFrom + room);
+    const qsizetype units = unitsOf(QStringView(input).mid(m_replacedFrom), room);
+    input = head + input.mid(m_replacedFrom, units) + tail;
+    pos = static_cast<int>(m_replacedFrom + units);
     return Acceptable;
 }

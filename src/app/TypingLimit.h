@@ -26,7 +26,7 @@ private:
     void remember(const QLineEdit* edit);
 
     int m_limit;
-    qsizetype m_ceiling;  // the longest text allowed now: the limit, or a longer text assigned
+    qsizetype m_ceiling;  // the most characters allowed now: the limit, or a longer text assigned
     // The box before the change being checked: its text and what a paste would replace.
     QString m_before;
     qsizetype m_replacedFrom = 0;

@@ -60,11 +60,17 @@ int createBeside(const std::string& target, std::string& created) {
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return -1;
     created = pattern;
-    // The old file's permissions, or read and write for all less the user's mask.
+    // The old file's owner and permissions, or read and write for all less the user's mask.
+    // Root replacing another user's file gives it back to that user, who would lose it
+    // otherwise; an ordinary user cannot give a file away, and the new file is then theirs, as
+    // any editor's save makes it. The owner goes first: a change of owner clears set-id bits.
     struct stat old {};
     mode_t mode;
     if (::stat(target.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            [[maybe_unused]] const int given = ::fchown(fd, old.st_uid, old.st_gid);
+        }
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);

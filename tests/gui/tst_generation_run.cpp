@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -61,11 +60,11 @@ private Q_SLOTS:
         QCOMPARE(lists[0].size(), 20);
         QVERIFY(lists[0] != lists[1]);
 
-        QElapsedTimer clock;
-        clock.start();
+        // 2,000 starts all miss a page opened on one start in a hundred with chance 0.99^2000,
+        // about 2e-9; a fault that never opens it fails after them, in seconds.
         int starts = 2;
         t.openedPages.clear();
-        while (t.openedPages.isEmpty() && clock.elapsed() < 60000) {
+        while (t.openedPages.isEmpty() && starts < 2000) {
             QThread::msleep(1);
             t.start();
             ++starts;

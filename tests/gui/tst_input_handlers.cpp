@@ -68,6 +68,19 @@ private Q_SLOTS:
         QTest::keyClick(w.Text4, Qt::Key_A, Qt::ControlModifier);
         paste(w.Text4);
         QCOMPARE(w.Text4->text(), QStringLiteral("x"));
+
+        // A letter beyond the first plane is one character, two UTF-16 units: it goes in
+        // whole, never half of it, and fills the box as any letter does.
+        const QString astral = QString::fromUcs4(U"\U0001D4B6");
+        QGuiApplication::clipboard()->setText(astral + QStringLiteral("yz"));
+        QTest::keyClick(w.Text3, Qt::Key_A, Qt::ControlModifier);
+        paste(w.Text3);
+        QCOMPARE(w.Text3->text(), astral);
+        w.Text3->end(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("q"));
+        paste(w.Text3);
+        QCOMPARE(w.Text3->text(), astral);
+        QCOMPARE(t.settings.values.value("Start Letter"), astral);
     }
 
     void optionGroupsAreWrittenWhole() {

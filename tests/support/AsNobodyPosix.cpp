@@ -1,5 +1,8 @@
 #include "AsNobody.h"
 
+#include <QProcess>
+
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -31,4 +34,18 @@ AsNobody::~AsNobody() {
     // A test process that cannot become root again must not go on with the wrong rights.
     if (seteuid(0) != 0) std::abort();
     restoreGroup();
+}
+
+bool AsNobody::startAsNobody(QProcess& process) {
+    if (geteuid() != 0) return true;
+    const passwd* user = getpwnam("nobody");
+    if (!user) return false;
+    // Looked up before the fork: the child may only make plain system calls.
+    const uid_t uid = user->pw_uid;
+    const gid_t gid = user->pw_gid;
+    process.setChildProcessModifier([uid, gid] {
+        // Root's groups go too, or a file open to group root would stay open to the child.
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(127);
+    });
+    return true;
 }

@@ -19,3 +19,8 @@ AsNobody::AsNobody() {
 }
 
 AsNobody::~AsNobody() = default;
+
+// No other user to start a program as.
+bool AsNobody::startAsNobody(QProcess&) {
+    return false;
+}

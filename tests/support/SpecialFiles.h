@@ -22,3 +22,19 @@ private:
     unsigned long long m_savedMaximum = 0;
     void (*m_oldHandler)(int) = nullptr;
 };
+
+// Sets this process's file creation mask, which the processes it starts inherit; restores the
+// old mask when it goes out of scope. Windows has no such mask.
+class FileCreationMask {
+public:
+    explicit FileCreationMask(int mask);
+    ~FileCreationMask();
+    FileCreationMask(const FileCreationMask&) = delete;
+    FileCreationMask& operator=(const FileCreationMask&) = delete;
+
+private:
+    int m_saved = 0;
+};
+
+// A file's permission bits (st_mode & 07777), or -1 when it cannot be read or there are none.
+int fileMode(const QString& path);

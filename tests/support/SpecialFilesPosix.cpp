@@ -27,3 +27,16 @@ FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, m_oldHandler);
 }
+
+FileCreationMask::FileCreationMask(int mask)
+    : m_saved(static_cast<int>(umask(static_cast<mode_t>(mask)))) {}
+
+FileCreationMask::~FileCreationMask() {
+    umask(static_cast<mode_t>(m_saved));
+}
+
+int fileMode(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0) return -1;
+    return static_cast<int>(status.st_mode & 07777);
+}

@@ -8,3 +8,12 @@ bool makeFifo(const QString&) {
 FileSizeLimit::FileSizeLimit(long long) {}
 
 FileSizeLimit::~FileSizeLimit() = default;
+
+// No file creation mask and no permission bits on Windows.
+FileCreationMask::FileCreationMask(int) {}
+
+FileCreationMask::~FileCreationMask() = default;
+
+int fileMode(const QString&) {
+    return -1;
+}

@@ -8,6 +8,11 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 TestWindow::TestWindow(const QStringList& words, bool load) {
     app_folder::setOverride(folder.path());
     writeWordDb(databasePath(), words);
@@ -51,7 +56,44 @@ QString TestWindow::databasePath() const {
     return folder.filePath(QStringLiteral("dbWords.mdb"));
 }
 
+namespace {
+
+// Watches a click from a thread of its own: a handler stuck in a loop never lets the window's
+// own thread look at a clock. The longest click of the suites, a run of 99,999 words, takes a
+// fraction of a second.
+class ClickWatchdog {
+public:
+    ClickWatchdog(const QString& button, std::chrono::seconds limit)
+        : m_thread([this, what = button.toUtf8(), limit] {
+              std::unique_lock lock(m_mutex);
+              if (!m_returned.wait_for(lock, limit, [this] { return m_done; })) {
+                  qFatal("a click on %s did not return within %lld s: its handler runs on",
+                         what.constData(), static_cast<long long>(limit.count()));
+              }
+          }) {}
+    ~ClickWatchdog() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_returned.notify_one();
+        m_thread.join();
+    }
+    ClickWatchdog(const ClickWatchdog&) = delete;
+    ClickWatchdog& operator=(const ClickWatchdog&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_returned;
+    bool m_done = false;
+    std::thread m_thread;  // last: it starts once the rest is in place
+};
+
+}  // namespace
+
 void TestWindow::click(QAbstractButton* button) {
+    const ClickWatchdog watchdog(
+        button->objectName(), std::chrono::seconds(kClickLimitSeconds * TAMBREL_TEST_TIME_SCALE));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 

@@ -23,8 +23,12 @@ struct TestWindow {
     void start();
     QString databasePath() const;
 
-    // Clicks a button the way a user does, and returns when its handler has returned.
+    // Clicks a button the way a user does, and returns when its handler has returned. A handler
+    // that has not returned within kClickLimitSeconds (times the build's time scale) ends the
+    // test with QtTest's fatal-error failure naming the button: a run that never ends fails in
+    // seconds, not at the suite's limit.
     void click(class QAbstractButton* button);
+    static constexpr int kClickLimitSeconds = 10;
     QStringList rows() const;
 
     QTemporaryDir folder;

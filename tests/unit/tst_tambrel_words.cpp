@@ -1,4 +1,5 @@
 // tambrel-words as a user runs it: the built program, over small word databases, a fixed seed.
+#include "TambrelWordsRun.h"
 #include "TestFiles.h"
 #include "TestWordDb.h"
 #include "generation/LetterPosition.h"
@@ -21,12 +22,6 @@ namespace {
 const QStringList kWords = {"apple", "Banana", "cats", "CAT",  "tea",    "by",  "a",
                             "lamp",  "idea",   "Ark",  "bird", "orange", "bed", "Éclair"};
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
 }  // namespace
 
 class TestTambrelWords : public QObject {
@@ -39,22 +34,17 @@ class TestTambrelWords : public QObject {
     QString m_twice;  // words that are one word as written, with -u or always
     QString m_twicePacked;  // the same with the packed copy
 
-    Run run(QStringList arguments, const QString& database = {}, QProcess* process = nullptr) {
-        QProcess own;
-        QProcess& p = process ? *process : own;
+    WordsRun run(QStringList arguments, const QString& database = {}, QProcess* process = nullptr) {
         if (!arguments.contains("--database"))
             arguments << "--database" << (database.isEmpty() ? m_words : database);
-        p.start(TAMBREL_WORDS_PROGRAM, arguments);
-        p.waitForFinished(60000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+        return runTambrelWords(arguments, process);
     }
     // The failure of the current row: one line on standard error, nothing on standard output.
     void checkFailure(const QString& database) {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, message);
-        const Run r = run(arguments, database);
+        const WordsRun r = run(arguments, database);
         // Paths are named as the system writes them.
         QCOMPARE(QDir::fromNativeSeparators(r.err), "tambrel-words: " + message + "\n");
         QCOMPARE(r.status, status);
@@ -140,11 +130,11 @@ private Q_SLOTS:
     void combined() {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, expected);
-        const Run r = run(arguments << "-n"
-                                    << "400"
-                                    << "--seed"
-                                    << "7",
-                          m_info);
+        const WordsRun r = run(arguments << "-n"
+                                         << "400"
+                                         << "--seed"
+                                         << "7",
+                               m_info);
         QCOMPARE(r.err, QString());
         QCOMPARE(r.status, 0);
         QCOMPARE(distinct(r.out), QSet<QString>(expected.begin(), expected.end()));
@@ -222,7 +212,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QString, database);
         QFETCH(QByteArray, out);
-        const Run r = run(arguments, database);
+        const WordsRun r = run(arguments, database);
         QCOMPARE(r.err, QString());
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, out);
@@ -233,7 +223,7 @@ private Q_SLOTS:
     // must throw away (its low half below 2^16 mod n) is thrown away for the next, and the
     // source keys every later block; and no two real runs are alike.
     void systemRandomSource() {
-        const Run unique = run({"--per-line", "2", "-n", "7", "--unique"}, m_info);
+        const WordsRun unique = run({"--per-line", "2", "-n", "7", "--unique"}, m_info);
         QCOMPARE(unique.status, 0);
         QCOMPARE(unique.out.count('\n'), 7);
         QCOMPARE(distinct(QByteArray(unique.out).replace(' ', '\n')),
@@ -262,7 +252,7 @@ private Q_SLOTS:
         // The first block is the source's 4 KiB as they are, 512 turns of the script. Past it
         // each block is the ChaCha20 stream of a key read from the source: the script no longer
         // shows in the words, yet the source alone decides them, so two runs on it agree.
-        const Run many = run({"-n", "40000"}, {}, &shimmed);
+        const WordsRun many = run({"-n", "40000"}, {}, &shimmed);
         QCOMPARE(many.status, 0);
         QCOMPARE(many.out.count('\n'), 40000);
         const QByteArray firstBlock = cycle.repeated(512);
@@ -278,31 +268,11 @@ private Q_SLOTS:
         QCOMPARE(run({"-n", "3"}, {}, &shimmed).out, QByteArray("Éclair\nÉclair\nÉclair\n"));
         env.insert("GETRANDOM_SHIM_MODE", "fail");
         shimmed.setProcessEnvironment(env);
-        const Run failed = run({"-n", "3"}, {}, &shimmed);
+        const WordsRun failed = run({"-n", "3"}, {}, &shimmed);
         QCOMPARE(failed.err,
                  QString("tambrel-words: the system's random source: Input/output error\n"));
         QCOMPARE(failed.status, 1);
         QCOMPARE(failed.out, QByteArray());
-    }
-
-    // A link is followed: the file it points to is replaced and the link stays. A link to a
-    // device is written in place, and nothing goes to standard output.
-    void outputThroughLinks() {
-        if (!TAMBREL_POSIX) QSKIP("POSIX by nature: symbolic links and /dev/null");
-        const QStringList seeded = {"-n", "6", "--seed", "42"};
-        const QString target = m_dir.filePath("target.txt"), link = m_dir.filePath("link.txt");
-        QVERIFY(writeBytes(target, QByteArray(200, 'x')));
-        QVERIFY(QFile::link(target, link));
-        QCOMPARE(run(QStringList(seeded) << "-o" << link).out, QByteArray());
-        QCOMPARE(contents(target), QByteArray("a\nbird\nbird\nidea\napple\nbird\n"));
-        QVERIFY(QFileInfo(link).isSymLink());
-
-        const QString toNull = m_dir.filePath("null");
-        QVERIFY(QFile::link("/dev/null", toNull));
-        const Run r = run(QStringList(seeded) << "-o" << toNull);
-        QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QByteArray());
-        QVERIFY(QFileInfo(toNull).isSymLink());
     }
 
     // The window's meanings: the same cases give the same verdicts as its WordFilter.
@@ -344,10 +314,10 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, position);
         QFETCH(QStringList, expected);
-        const Run r = run(arguments << "-n"
-                                    << "400"
-                                    << "--seed"
-                                    << "7");
+        const WordsRun r = run(arguments << "-n"
+                                         << "400"
+                                         << "--seed"
+                                         << "7");
         QCOMPARE(r.status, 0);
         QCOMPARE(distinct(r.out), QSet<QString>(expected.begin(), expected.end()));
         if (arguments.contains("-l")) return;  // length is the query's business, not the filter's
@@ -385,7 +355,7 @@ private Q_SLOTS:
     void layouts() {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, out);
-        const Run r = run(arguments, m_one);
+        const WordsRun r = run(arguments, m_one);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, out);
     }
@@ -423,7 +393,7 @@ private Q_SLOTS:
         QFile::copy(shipped, walked);
         execOnWordDb(walked, "drop table word_pack");
         for (const auto& [copy, rows] : {std::pair{packed, m_info}, std::pair{shipped, walked}}) {
-            const Run fromCopy = run(arguments, copy);
+            const WordsRun fromCopy = run(arguments, copy);
             QCOMPARE(fromCopy.status, 0);
             QVERIFY(!fromCopy.out.isEmpty());
             QCOMPARE(fromCopy.out, run(arguments, rows).out);
@@ -439,36 +409,17 @@ private Q_SLOTS:
         QCOMPARE(run({"-n", "2", "--seed", "1"}, packed).out, QByteArray("zebra\ntea\n"));
     }
 
-    void seedUniqueAndOutput() {
+    void seedUniqueAndDefaultDatabase() {
         const QStringList seeded = {"-n", "6", "--seed", "42"};
-        const Run a = run(seeded);
+        const WordsRun a = run(seeded);
         // The same words on any machine: the generator and the bounded draw are fixed.
         QCOMPARE(a.out, QByteArray("a\nbird\nbird\nidea\napple\nbird\n"));
         QCOMPARE(run(seeded).out, a.out);
         QVERIFY(run({"-n", "6", "--seed", "43"}).out != a.out);
 
-        const Run unique = run({"-n", "14", "--unique"});
+        const WordsRun unique = run({"-n", "14", "--unique"});
         QCOMPARE(unique.out.count('\n'), 14);
         QCOMPARE(distinct(unique.out), QSet<QString>(kWords.begin(), kWords.end()));
-
-        // An existing longer file is replaced by exactly the new words.
-        const QString file = m_dir.filePath("out.txt");
-        QVERIFY(writeBytes(file, QByteArray(200, 'x')));
-        const Run replaced = run(QStringList(seeded) << "-o" << file);
-        QCOMPARE(replaced.err, QString());
-        QCOMPARE(replaced.status, 0);
-        QCOMPARE(replaced.out, QByteArray());
-        QCOMPARE(contents(file), a.out);
-        // A new file is made, and nothing else is left beside it.
-        const QString fresh = m_dir.filePath("fresh/new.txt");
-        QVERIFY(QDir().mkpath(QFileInfo(fresh).path()));
-        QCOMPARE(run(QStringList(seeded) << "-o" << fresh).status, 0);
-        QCOMPARE(contents(fresh), a.out);
-        QCOMPARE(QDir(QFileInfo(fresh).path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"new.txt"});
-        // A failed run leaves the old file as it was.
-        QCOMPARE(run({"--start", "z", "-o", file}).status, 1);
-        QCOMPARE(contents(file), a.out);
 
         // Without --database the word database beside the program is read.
         QProcess beside;
@@ -535,9 +486,6 @@ private Q_SLOTS:
                                   << "no word matches the chosen options";
         QTest::newRow("unique") << QStringList{"-n", "15", "--unique"} << 1
                                 << "--unique: 15 words asked for, only 14 pass the chosen options";
-        // The C runtime's words, on every system.
-        QTest::newRow("folder") << QStringList{"-o", "/nonexistent/out.txt"} << 1
-                                << "/nonexistent/out.txt: No such file or directory";
     }
     void errors() { checkFailure(m_words); }
 
@@ -587,7 +535,7 @@ private Q_SLOTS:
         if (!TAMBREL_POSIX) QSKIP("POSIX by nature: /dev/full, and head at the end of a pipe");
         QProcess full;
         full.setStandardOutputFile("/dev/full");
-        const Run r = run({"-n", "10"}, {}, &full);
+        const WordsRun r = run({"-n", "10"}, {}, &full);
         QCOMPARE(r.status, 1);
         QCOMPARE(r.err, QString("tambrel-words: standard output: No space left on device\n"));
 
