@@ -1,0 +1,304 @@
+"""What the property checks of tambrel-words share: running the built program, making small word
+databases (with the program's own make_word_db, or written here the way another tool might), and
+Hypothesis strategies for words, filters and layouts.
+
+The build hands over the program, the shipped database and make_word_db through the environment:
+TAMBREL_WORDS, TAMBREL_DATABASE, TAMBREL_MAKE_WORD_DB.
+"""
+
+import os
+import sqlite3
+import subprocess
+import tempfile
+
+from hypothesis import HealthCheck, settings
+from hypothesis import strategies as st
+
+import model
+
+PROGRAM = os.environ.get("TAMBREL_WORDS", "")
+SHIPPED = os.environ.get("TAMBREL_DATABASE", "")
+MAKE_WORD_DB = os.environ.get("TAMBREL_MAKE_WORD_DB", "")
+
+# Seeded, bounded and shrinking: a failure ends with the smallest option set that shows it and
+# the blob that replays it.
+PROPERTY = settings(derandomize=True, deadline=None, database=None, print_blob=True,
+                    max_examples=60,
+                    suppress_health_check=[HealthCheck.too_slow, HealthCheck.data_too_large,
+                                           HealthCheck.filter_too_much])
+
+# Between the words of a set read back from the program: no generated word holds it.
+UNIT = "\x1f"
+
+
+def check_environment(test):
+    for name, path in (("TAMBREL_WORDS", PROGRAM), ("TAMBREL_DATABASE", SHIPPED),
+                       ("TAMBREL_MAKE_WORD_DB", MAKE_WORD_DB)):
+        if not path or not os.path.isfile(path):
+            test.fail(f"{name} does not name a file: '{path}'")
+
+
+class Result:
+    def __init__(self, status, out, err):
+        self.status, self.out, self.err = status, out, err
+
+    def __repr__(self):
+        return f"Result(status={self.status}, out={self.out[:200]!r}, err={self.err!r})"
+
+
+def run(arguments, database=None, cwd=None):
+    """The program's exit status, standard output and standard error. A signal is never an
+    answer: the caller's assertions see it as status -N."""
+    command = [PROGRAM] + list(arguments)
+    if database is not None:
+        command += ["--database", database]
+    done = subprocess.run(command, capture_output=True, timeout=60, cwd=cwd)
+    return Result(done.returncode, done.stdout, done.stderr)
+
+
+def expected_status(call):
+    """What the model says of a run: 0, or 1 (Runtime) / 2 (Usage), and the value or message."""
+    try:
+        return 0, call()
+    except model.Usage as error:
+        return 2, str(error)
+    except model.Runtime as error:
+        return 1, str(error)
+
+
+def check_status(test, result, status, what):
+    test.assertGreaterEqual(result.status, 0, f"{what}: ended by a signal: {result}")
+    test.assertEqual(result.status, status, f"{what}: {result}")
+    if status != 0:
+        test.assertEqual(result.err.count(b"\n"), 1, f"{what}: one line on standard error")
+        test.assertTrue(result.err.startswith(b"tambrel-words: "), result.err)
+
+
+def read_set(test, result):
+    """The words of a --separator UNIT run, as a list."""
+    test.assertTrue(result.out.endswith(b"\n"), result)
+    text = result.out[:-1].decode("utf-8")
+    return text.split(UNIT) if text else []
+
+
+# ---------------------------------------------------------------------------------------------
+# Word databases
+
+
+class Folder:
+    """A temporary folder for one example's files."""
+
+    def __init__(self):
+        self._dir = tempfile.TemporaryDirectory(prefix="tambrel-ref-")
+        self.path = self._dir.name
+        self._n = 0
+
+    def file(self, name):
+        self._n += 1
+        return os.path.join(self.path, f"{self._n}-{name}")
+
+    def close(self):
+        self._dir.cleanup()
+
+
+def make_with_tool(folder, lines, info=None):
+    """A database as the build makes one: make_word_db over a word file (one row per non-empty
+    line, bytes as they are) and an information file (word TAB level TAB pos TAB definitions...),
+    with the packed copy."""
+    words_file = folder.file("words.txt")
+    with open(words_file, "wb") as out:
+        out.write(b"".join(line + b"\n" for line in lines))
+    command = [MAKE_WORD_DB, words_file, folder.file("words.mdb")]
+    if info is not None:
+        info_file = folder.file("info.tsv")
+        with open(info_file, "wb") as out:
+            for word, level, pos, definitions in info:
+                fields = [word.encode(), str(level).encode(), pos.encode()] + [
+                    d.encode() for d in definitions]
+                out.write(b"\t".join(fields) + b"\n")
+        command.append(info_file)
+    done = subprocess.run(command, capture_output=True, timeout=60)
+    if done.returncode != 0:
+        raise AssertionError(f"make_word_db failed: {done.stderr!r}")
+    return command[2]
+
+
+def sql(path, *statements):
+    connection = sqlite3.connect(path)
+    try:
+        for statement in statements:
+            if isinstance(statement, tuple):
+                connection.execute(*statement)
+            else:
+                connection.executescript(statement)
+        connection.commit()
+    finally:
+        connection.close()
+
+
+def has_pack(path):
+    connection = sqlite3.connect(path)
+    try:
+        return connection.execute(
+            "SELECT count(*) FROM sqlite_master WHERE name = 'word_pack'").fetchone()[0] == 1 and \
+            connection.execute("SELECT count(*) FROM word_pack").fetchone()[0] == 1
+    finally:
+        connection.close()
+
+
+def write_foreign(folder, rows, info_rows=None, words_table="CREATE TABLE words (word)",
+                  info_table="CREATE TABLE word_info (word, level, pos, definitions)"):
+    """A database another tool wrote: any values in `words`, any table word_info (none when
+    info_rows is None), no packed copy. A value is a str (text), bytes (a blob), a tuple
+    ("text", bytes) (text that need not be UTF-8), a number or None."""
+    path = folder.file("foreign.mdb")
+    connection = sqlite3.connect(path)
+
+    def stored(value):
+        if isinstance(value, tuple):
+            return value[1]
+        return value
+
+    def placeholder(value):
+        return "CAST(? AS TEXT)" if isinstance(value, tuple) else "?"
+
+    try:
+        connection.execute(words_table)
+        for value in rows:
+            connection.execute(f"INSERT INTO words (word) VALUES ({placeholder(value)})",
+                               (stored(value),))
+        if info_rows is not None:
+            connection.execute(info_table)
+            for entry in info_rows:
+                marks = ", ".join(placeholder(v) for v in entry)
+                connection.execute(
+                    f"INSERT INTO word_info (word, level, pos, definitions) VALUES ({marks})",
+                    tuple(stored(v) for v in entry))
+        connection.commit()
+    finally:
+        connection.close()
+    return path
+
+
+# ---------------------------------------------------------------------------------------------
+# Strategies
+
+# Letters with something to say about case: accents, the sharp s and its capital, the Greek
+# sigmas, the dotted and dotless i, the long s, the Kelvin sign, a title-case digraph, letters
+# beyond the first plane with and without case, and characters that are no letters.
+LETTERS = list("abeiouysAEIOUYSé") + ["É", "è", "ñ", "ç", "ü", "Ü", "ß", "ẞ", "ς", "σ", "Σ",
+                                      "İ", "ı", "ſ", "\u212a", "ǅ", "ǆ", "ŉ", "ᾳ", "Ω",
+                                      "\U00010400", "\U00010428", "\U0001d49c"]
+OTHERS = ["-", "'", "1", " ", "\u00a0", "€", "½", "."]
+WORD_CHARS = LETTERS + OTHERS
+# Constraint letters: one character of the first plane (the program refuses any other).
+CONSTRAINT_CHARS = [c for c in WORD_CHARS if ord(c) < 0x10000] + ["x", "Z", "ö"]
+
+word_texts = st.text(alphabet=st.sampled_from(WORD_CHARS), min_size=1, max_size=9)
+# Mostly plain lower-case words, so that filters have something to choose among.
+plain_words = st.text(alphabet=st.sampled_from(list("abcdeilnorstuy")), min_size=1, max_size=9)
+any_words = st.one_of(plain_words, plain_words, word_texts)
+
+
+@st.composite
+def word_lists(draw, min_size=1, max_size=24):
+    words = draw(st.lists(any_words, min_size=min_size, max_size=max_size))
+    # Some rows twice, and one-letter words.
+    if words and draw(st.booleans()):
+        words += draw(st.lists(st.sampled_from(words), max_size=4))
+    if draw(st.booleans()):
+        words.append(draw(st.sampled_from(["a", "I", "é", "\U00010400"])))
+    return draw(st.permutations(words))
+
+
+parts_lists = st.lists(st.sampled_from(model.PART_NAMES), min_size=0, max_size=3, unique=True)
+
+
+@st.composite
+def info_for(draw, words):
+    """Information for some of the words: level, parts and a definition per part."""
+    info = []
+    for word in sorted(set(words), key=lambda w: w.encode()):
+        if "\t" in word or not draw(st.integers(0, 4)):
+            continue
+        parts = draw(parts_lists)
+        definitions = [f"meaning {i} of {word}" for i in range(len(parts))]
+        info.append((word, draw(st.integers(1, 5)), ",".join(parts), definitions))
+    return info
+
+
+def number_text(draw, value):
+    # A number as typed, now and then with blanks after it.
+    return str(value) + draw(st.sampled_from(["", "", "", " "]))
+
+
+@st.composite
+def filter_arguments(draw, chars=CONSTRAINT_CHARS, lengths=(0, 12), info=True):
+    """A random set of filter options, as an argument list. Only valid requests, mostly."""
+    groups = []
+    form = draw(st.sampled_from(["apart", "equals"]))
+
+    def option(name, value):
+        if form == "equals" and name.startswith("--"):
+            groups.append([f"{name}={value}"])
+        else:
+            groups.append([name, value])
+
+    low, high = lengths
+    choice = draw(st.sampled_from(["none", "none", "length", "min", "max", "range"]))
+    if choice == "length":
+        option(draw(st.sampled_from(["-l", "--length"])), number_text(draw, draw(
+            st.integers(low, high))))
+    if choice in ("min", "range"):
+        option("--min-length", number_text(draw, draw(st.integers(low, high))))
+    if choice in ("max", "range"):
+        option("--max-length", number_text(draw, draw(st.integers(low, high))))
+    for _ in range(draw(st.integers(0, 2)) if draw(st.booleans()) else 0):
+        option("--start", draw(st.sampled_from(chars)))
+    for _ in range(draw(st.integers(0, 2)) if draw(st.booleans()) else 0):
+        option("--end", draw(st.sampled_from(chars)))
+    for _ in range(draw(st.integers(0, 3))):
+        position = draw(st.one_of(st.integers(1, 14).map(str), st.just("last")))
+        what = draw(st.one_of(st.sampled_from(["vowel", "consonant"]), st.sampled_from(chars)))
+        option("--nth", position)
+        option("--is", what)
+    if draw(st.integers(0, 2)) == 0:
+        option("--pattern", draw(st.text(
+            alphabet=st.sampled_from(chars + ["?", "?", "*", "*", "a", "e", "s"]),
+            min_size=1, max_size=7)))
+    if info:
+        if draw(st.integers(0, 3)) == 0:
+            option("--level", str(draw(st.integers(1, 5))))
+        if draw(st.integers(0, 3)) == 0:
+            groups.append(["--common"])
+        if draw(st.integers(0, 3)) == 0:
+            names = draw(st.lists(st.sampled_from(model.PART_NAMES), min_size=1, max_size=3))
+            spelled = [draw(st.sampled_from([n, n.upper(), " " + n, n.capitalize()]))
+                       for n in names]
+            option("--pos", ",".join(spelled))
+    if draw(st.booleans()):
+        groups.append([draw(st.sampled_from(["-u", "--upper"]))])
+    if draw(st.booleans()):
+        groups = draw(st.permutations(groups))
+    return [token for group in groups for token in group]
+
+
+@st.composite
+def output_arguments(draw, define=True):
+    """A layout, words a line, line ends, --define, as an argument list."""
+    args = []
+    layout = draw(st.sampled_from(["default", "lines", "spaces", "commas", "comma-spaces",
+                                   "separator"]))
+    if layout == "separator":
+        args += ["--separator", draw(st.sampled_from(
+            ["-", "::", " + ", "é", "\U00010400", "ab" * 9, "x" * 16, "\t", "."]))]
+    elif layout != "default":
+        args += ["--layout", layout]
+    if draw(st.booleans()):
+        args += ["--per-line", str(draw(st.integers(1, 5)))]
+    if draw(st.booleans()):
+        args.append("--crlf")
+    if define and layout in ("default", "lines") and "--per-line" not in args and \
+            draw(st.integers(0, 2)) == 0:
+        args.append("--define")
+    return args

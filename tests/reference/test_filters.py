@@ -1,0 +1,112 @@
+"""Which words pass: tambrel-words against the reference model over random filter sets, on the
+shipped database and on small databases made by make_word_db (with its packed copy, without it,
+with a copy gone stale) or written by another tool.
+
+For each option set: the exit status, --available (count and bits, with and without --unique and
+--per-line) byte for byte, and the set --unique -n <that count> writes.
+"""
+
+import unittest
+
+from hypothesis import given
+from hypothesis import strategies as st
+
+import model
+import support
+from support import PROPERTY, run
+
+SHIPPED_CHARS = list("abcdefghijklmnopqrstuvwxyzAEIOUSYZ") + ["é", "É", "è", "ñ", "ü", "ç", "-"]
+BROKEN = [b"\xff\xfe", b"caf\xc3", b"\xc0\xafab", b"\xed\xa0\x80abc", b"\xf4\x90\x80\x80x",
+          "€".encode(), b"123", b"-", "½".encode(), b"\xe2\x82"]
+
+
+class Filters(unittest.TestCase):
+    def setUp(self):
+        support.check_environment(self)
+
+    def check(self, database, filters, entry="first"):
+        """The program and the model agree on these filters over this database."""
+        with_available = filters + ["--available"]
+        for extra in ([], ["--per-line", "3"], ["--unique", "--per-line", "2"], ["--crlf"]):
+            arguments = with_available + extra
+            status, value = support.expected_status(lambda: model.available_text(
+                database, model.parse_args(arguments), entry))
+            result = run(arguments, database)
+            support.check_status(self, result, status, arguments)
+            if status != 0:
+                return
+            self.assertEqual(result.out, value, arguments)
+
+        options = model.parse_args(filters + ["--unique"])
+        expected = model.choices(database, options, entry)
+        n = len(expected)
+        asked = filters + ["--unique", "--seed", "7", "--separator", support.UNIT]
+        if n == 0:
+            support.check_status(self, run(asked + ["-n", "1"], database), 1, asked)
+            return
+        result = run(asked + ["-n", str(n)], database)
+        support.check_status(self, result, 0, asked)
+        got = support.read_set(self, result)
+        self.assertEqual(len(got), len(set(got)), "a word twice under --unique")
+        self.assertEqual(sorted(got), sorted(expected), asked)
+        support.check_status(self, run(asked + ["-n", str(n + 1)], database), 1, asked)
+
+    @PROPERTY
+    @given(support.filter_arguments(chars=SHIPPED_CHARS))
+    def test_shipped_database(self, filters):
+        self.check(support.SHIPPED, filters)
+
+    @PROPERTY
+    @given(support.word_lists(), st.sets(st.sampled_from(BROKEN), max_size=3),
+           st.sampled_from(["pack", "no pack", "stale pack", "no information"]), st.data())
+    def test_made_with_the_tool(self, words, broken, kind, data):
+        folder = support.Folder()
+        try:
+            lines = [w.encode() for w in words] + sorted(broken)
+            lines = data.draw(st.permutations(lines))
+            info = None if kind == "no information" else data.draw(support.info_for(words))
+            database = support.make_with_tool(folder, lines, info)
+            self.assertTrue(support.has_pack(database), "make_word_db wrote no packed copy")
+            if kind == "no pack":
+                support.sql(database, "DROP TABLE word_pack")
+            if kind == "stale pack":
+                support.sql(database, "INSERT INTO words VALUES ('zzz');"
+                                      "DELETE FROM words WHERE rowid = (SELECT max(rowid) FROM words)")
+                self.assertFalse(support.has_pack(database))
+            self.check(database, data.draw(support.filter_arguments()))
+        finally:
+            folder.close()
+
+    @PROPERTY
+    @given(support.word_lists(), st.sampled_from(["plain", "typed", "missing", "no pos column"]),
+           st.data())
+    def test_information_from_another_tool(self, words, kind, data):
+        """word_info not sorted, without a key or index, or missing; words in any order."""
+        folder = support.Folder()
+        try:
+            info = [(w, level, pos, "\n".join(d)) for w, level, pos, d in
+                    data.draw(support.info_for(words))]
+            info = data.draw(st.permutations(info))
+            tables = {
+                "plain": "CREATE TABLE word_info (word, level, pos, definitions)",
+                "typed": "CREATE TABLE word_info (definitions TEXT, pos TEXT, level INTEGER, "
+                         "word TEXT)",
+                "no pos column": "CREATE TABLE word_info (word, level, definitions, pos_list)",
+                "missing": None,
+            }
+            table = tables[kind]
+            if table and "pos_list" in table:
+                database = support.write_foreign(folder, words, [], info_table=table)
+                support.sql(database, *[("INSERT INTO word_info (word, level, definitions, "
+                                         "pos_list) VALUES (?, ?, ?, ?)", (w, lv, d, p))
+                                        for w, lv, p, d in info])
+            else:
+                database = support.write_foreign(folder, words, info if table else None,
+                                                 info_table=table or "")
+            self.check(database, data.draw(support.filter_arguments()))
+        finally:
+            folder.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
