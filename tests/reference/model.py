@@ -546,6 +546,8 @@ _choices_cache = {}
 
 def filter_key(db_path, options, entry):
     """What decides which rows pass: the file as it is now and the filters."""
+    if not os.path.isfile(db_path):
+        raise Runtime(f"{db_path}: no such file")
     stat = os.stat(db_path)
     return (db_path, stat.st_mtime_ns, stat.st_size, stat.st_ino, entry, options.min_length,
             options.max_length, tuple(options.starts), tuple(options.ends), tuple(options.nths),

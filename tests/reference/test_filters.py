@@ -11,9 +11,8 @@ import unittest
 from hypothesis import given
 from hypothesis import strategies as st
 
-import model
 import support
-from support import PROPERTY, run
+from support import PROPERTY
 
 SHIPPED_CHARS = list("abcdefghijklmnopqrstuvwxyzAEIOUSYZ") + ["é", "É", "è", "ñ", "ü", "ç", "-"]
 BROKEN = [b"\xff\xfe", b"caf\xc3", b"\xc0\xafab", b"\xed\xa0\x80abc", b"\xf4\x90\x80\x80x",
@@ -24,37 +23,10 @@ class Filters(unittest.TestCase):
     def setUp(self):
         support.check_environment(self)
 
-    def check(self, database, filters, entry="first"):
-        """The program and the model agree on these filters over this database."""
-        with_available = filters + ["--available"]
-        for extra in ([], ["--per-line", "3"], ["--unique", "--per-line", "2"], ["--crlf"]):
-            arguments = with_available + extra
-            status, value = support.expected_status(lambda: model.available_text(
-                database, model.parse_args(arguments), entry))
-            result = run(arguments, database)
-            support.check_status(self, result, status, arguments)
-            if status != 0:
-                return
-            self.assertEqual(result.out, value, arguments)
-
-        options = model.parse_args(filters + ["--unique"])
-        expected = model.choices(database, options, entry)
-        n = len(expected)
-        asked = filters + ["--unique", "--seed", "7", "--separator", support.UNIT]
-        if n == 0:
-            support.check_status(self, run(asked + ["-n", "1"], database), 1, asked)
-            return
-        result = run(asked + ["-n", str(n)], database)
-        support.check_status(self, result, 0, asked)
-        got = support.read_set(self, result)
-        self.assertEqual(len(got), len(set(got)), "a word twice under --unique")
-        self.assertEqual(sorted(got), sorted(expected), asked)
-        support.check_status(self, run(asked + ["-n", str(n + 1)], database), 1, asked)
-
     @PROPERTY
     @given(support.filter_arguments(chars=SHIPPED_CHARS))
     def test_shipped_database(self, filters):
-        self.check(support.SHIPPED, filters)
+        support.check_filters(self, support.SHIPPED, filters)
 
     @PROPERTY
     @given(support.word_lists(), st.sets(st.sampled_from(BROKEN), max_size=3),
@@ -73,7 +45,7 @@ class Filters(unittest.TestCase):
                 support.sql(database, "INSERT INTO words VALUES ('zzz');"
                                       "DELETE FROM words WHERE rowid = (SELECT max(rowid) FROM words)")
                 self.assertFalse(support.has_pack(database))
-            self.check(database, data.draw(support.filter_arguments()))
+            support.check_filters(self, database, data.draw(support.filter_arguments()))
         finally:
             folder.close()
 
@@ -103,7 +75,7 @@ class Filters(unittest.TestCase):
             else:
                 database = support.write_foreign(folder, words, info if table else None,
                                                  info_table=table or "")
-            self.check(database, data.draw(support.filter_arguments()))
+            support.check_filters(self, database, data.draw(support.filter_arguments()))
         finally:
             folder.close()
 
