@@ -11,6 +11,7 @@ import unittest
 from hypothesis import given
 from hypothesis import strategies as st
 
+import model
 import support
 from support import PROPERTY
 
@@ -24,7 +25,7 @@ class Filters(unittest.TestCase):
         support.check_environment(self)
 
     @PROPERTY
-    @given(support.filter_arguments(chars=SHIPPED_CHARS))
+    @given(support.filter_arguments(rows=support.shipped_sample(), chars=SHIPPED_CHARS))
     def test_shipped_database(self, filters):
         support.check_filters(self, support.SHIPPED, filters)
 
@@ -45,7 +46,8 @@ class Filters(unittest.TestCase):
                 support.sql(database, "INSERT INTO words VALUES ('zzz');"
                                       "DELETE FROM words WHERE rowid = (SELECT max(rowid) FROM words)")
                 self.assertFalse(support.has_pack(database))
-            support.check_filters(self, database, data.draw(support.filter_arguments()))
+            support.check_filters(self, database, data.draw(support.filter_arguments(
+                model.word_rows(database))))
         finally:
             folder.close()
 
@@ -75,7 +77,21 @@ class Filters(unittest.TestCase):
             else:
                 database = support.write_foreign(folder, words, info if table else None,
                                                  info_table=table or "")
-            support.check_filters(self, database, data.draw(support.filter_arguments()))
+            support.check_filters(self, database, data.draw(support.filter_arguments(
+                model.word_rows(database))))
+        finally:
+            folder.close()
+
+
+    @PROPERTY
+    @given(st.lists(st.text(alphabet=st.sampled_from(support.WORD_CHARS + [" ", "\t", "\v", "\f",
+                                                                         "\x00", "\u2003"]),
+                            min_size=1, max_size=12), min_size=1, max_size=20))
+    def test_proper_case(self, words):
+        """-u on words with blanks of every kind inside them."""
+        folder = support.Folder()
+        try:
+            support.check_filters(self, support.write_foreign(folder, words), ["-u"])
         finally:
             folder.close()
 

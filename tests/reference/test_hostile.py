@@ -87,7 +87,7 @@ class Hostile(unittest.TestCase):
                           "definitions TEXT)" if typed else
                           "CREATE TABLE word_info (word, level, pos, definitions)")
             database = support.write_foreign(folder, words, info, info_table=info_table)
-            filters = data.draw(support.filter_arguments())
+            filters = data.draw(support.filter_arguments(model.word_rows(database)))
             if several_entries(database):
                 self.check_bounded(database, filters)
             else:
@@ -136,7 +136,8 @@ class Hostile(unittest.TestCase):
             database = support.make_with_tool(folder, [w.encode() for w in words],
                                               data.draw(support.info_for(words)))
             self.damage(database, damage, data.draw(st.integers(0, 10 ** 6)))
-            support.check_filters(self, database, data.draw(support.filter_arguments()))
+            support.check_filters(self, database, data.draw(support.filter_arguments(
+                model.word_rows(database))))
         finally:
             folder.close()
 

@@ -89,9 +89,9 @@ class Layouts(unittest.TestCase):
             folder.close()
 
     @PROPERTY
-    @given(support.filter_arguments(chars=list("abcdeilnorstuyAE") + ["é"]),
+    @given(support.few_filters(rows=support.shipped_sample()),
            support.output_arguments(), st.booleans(),
-           st.one_of(st.integers(0, 40), st.integers(0, 40), st.integers(9000, 30000)),
+           st.one_of(st.integers(1, 40), st.integers(0, 40), st.integers(9000, 30000)),
            st.integers(0, 2 ** 64 - 1))
     def test_shipped_database(self, filters, layout, unique, count, seed):
         self.check_random(filters, layout + (["--unique"] if unique else []), count, seed,
@@ -99,7 +99,7 @@ class Layouts(unittest.TestCase):
 
     @PROPERTY
     @given(support.word_lists(), support.output_arguments(), st.booleans(),
-           st.one_of(st.integers(0, 30), st.integers(0, 30), st.integers(20000, 60000)),
+           st.one_of(st.integers(1, 30), st.integers(0, 30), st.integers(20000, 60000)),
            st.integers(0, 2 ** 64 - 1), st.data())
     def test_small_databases(self, words, layout, unique, count, seed, data):
         folder = support.Folder()
@@ -108,7 +108,7 @@ class Layouts(unittest.TestCase):
                                               data.draw(support.info_for(words)))
             if data.draw(st.booleans()):
                 support.sql(database, "DROP TABLE word_pack")
-            filters = data.draw(support.filter_arguments())
+            filters = data.draw(support.few_filters(model.word_rows(database)))
             self.check_random(filters, layout + (["--unique"] if unique else []), count, seed,
                               database)
         finally:

@@ -14,6 +14,7 @@ import support
 from support import PROPERTY, run
 
 CHARS = list("abcdeilnorstuyAES") + ["é"]
+SAMPLE = support.shipped_sample()
 
 # For each option that takes a value: values to give it, so that two of them differ.
 VALUES = {
@@ -38,7 +39,7 @@ FLAGS = ["--common", "--define", "-u", "--upper", "--crlf", "--unique", "--avail
 @st.composite
 def twice(draw):
     """Base options, then one option given twice with values that differ (or a flag twice)."""
-    base = draw(support.filter_arguments(chars=CHARS))
+    base = draw(support.filter_arguments(rows=SAMPLE, chars=CHARS))
     base += draw(support.output_arguments(define=False))
     if draw(st.integers(0, 3)) == 0:
         name = draw(st.sampled_from(FLAGS))
@@ -63,7 +64,7 @@ def twice(draw):
 @st.composite
 def malformed(draw):
     """A command line with one thing wrong in it, or nothing, among valid options."""
-    base = draw(support.filter_arguments(chars=CHARS))
+    base = draw(support.filter_arguments(rows=SAMPLE, chars=CHARS))
     wrong = draw(st.sampled_from([
         [], ["--bogus"], ["-x"], ["--coun", "3"], ["stray"], ["--", "stray"], ["--crlf=1"],
         ["-n", "-3"], ["-n", "3x"], ["-n", " 3"], ["-n", ""], ["-n", "18446744073709551616"],
