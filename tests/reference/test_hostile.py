@@ -12,7 +12,9 @@ import unittest
 from hypothesis import given
 from hypothesis import strategies as st
 
+import databases
 import model
+import strategies
 import support
 from support import PROPERTY, run
 
@@ -29,7 +31,7 @@ POS = ["noun", "verb", "noun,verb", "adjective,adverb", "pronoun", "interjection
        b"noun", ("text", b"nou\xffn,verb")]
 DEFINITIONS = ["a thing", "one\ntwo", "tab\tinside", "cr\rinside", "", None, 5, b"blob"]
 
-hostile_words = st.one_of(support.any_words, support.any_words, st.sampled_from(NO_WORDS),
+hostile_words = st.one_of(strategies.any_words, strategies.any_words, st.sampled_from(NO_WORDS),
                           st.sampled_from(ODD_WORDS))
 
 
@@ -80,14 +82,14 @@ class Hostile(unittest.TestCase):
     @PROPERTY
     @given(st.lists(hostile_words, min_size=1, max_size=16), st.booleans(), st.data())
     def test_rows_and_information_that_lie(self, words, typed, data):
-        folder = support.Folder()
+        folder = databases.Folder()
         try:
             info = data.draw(lying_information(words))
             info_table = ("CREATE TABLE word_info (word TEXT, level INTEGER, pos TEXT, "
                           "definitions TEXT)" if typed else
                           "CREATE TABLE word_info (word, level, pos, definitions)")
-            database = support.write_foreign(folder, words, info, info_table=info_table)
-            filters = data.draw(support.filter_arguments(model.word_rows(database)))
+            database = databases.write_foreign(folder, words, info, info_table=info_table)
+            filters = data.draw(strategies.filter_arguments(model.word_rows(database)))
             if several_entries(database):
                 self.check_bounded(database, filters)
             else:
@@ -127,16 +129,16 @@ class Hostile(unittest.TestCase):
             self.assertEqual(sorted(got), sorted(expected), arguments)
 
     @PROPERTY
-    @given(support.word_lists(), st.sampled_from(
+    @given(strategies.word_lists(), st.sampled_from(
         ["level out of range", "part beyond the known", "ends out of order", "words cut short",
          "version", "row count", "two copies"]), st.data())
     def test_packed_copy_that_does_not_hold(self, words, damage, data):
-        folder = support.Folder()
+        folder = databases.Folder()
         try:
-            database = support.make_with_tool(folder, [w.encode() for w in words],
-                                              data.draw(support.info_for(words)))
+            database = databases.make_with_tool(folder, [w.encode() for w in words],
+                                              data.draw(strategies.info_for(words)))
             self.damage(database, damage, data.draw(st.integers(0, 10 ** 6)))
-            support.check_filters(self, database, data.draw(support.filter_arguments(
+            support.check_filters(self, database, data.draw(strategies.filter_arguments(
                 model.word_rows(database))))
         finally:
             folder.close()
@@ -172,7 +174,7 @@ class Hostile(unittest.TestCase):
             connection.close()
 
     def test_files_that_are_no_word_database(self):
-        folder = support.Folder()
+        folder = databases.Folder()
         try:
             files = {}
             for name, data in (("empty", b""), ("text", b"these are words\n"),
@@ -182,9 +184,9 @@ class Hostile(unittest.TestCase):
                     out.write(data)
             files["folder"] = folder.path
             files["missing"] = folder.file("missing.mdb")
-            files["no table words"] = support.write_foreign(folder, [], words_table="CREATE "
+            files["no table words"] = databases.write_foreign(folder, [], words_table="CREATE "
                                                             "TABLE other (word)")
-            files["no column word"] = support.write_foreign(folder, [], words_table="CREATE "
+            files["no column word"] = databases.write_foreign(folder, [], words_table="CREATE "
                                                             "TABLE words (text)")
             files["cut in half"] = folder.file("cut.mdb")
             with open(support.SHIPPED, "rb") as shipped, open(files["cut in half"], "wb") as cut:

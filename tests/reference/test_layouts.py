@@ -11,7 +11,9 @@ import unittest
 from hypothesis import given
 from hypothesis import strategies as st
 
+import databases
 import model
+import strategies
 import support
 from support import PROPERTY, run
 
@@ -47,11 +49,11 @@ class Layouts(unittest.TestCase):
     def test_sizes_across_block_boundaries(self):
         """A list of one word of each size from 1 to 34 bytes: every layout, for counts that
         pass two or three block boundaries and end at assorted offsets."""
-        folder = support.Folder()
+        folder = databases.Folder()
         try:
             for size in range(1, 35):
                 word = word_of_size(size)
-                database = support.write_foreign(folder, [word])
+                database = databases.write_foreign(folder, [word])
                 for index, layout in enumerate(SWEEP_LAYOUTS):
                     options = model.parse_args(layout)
                     k = options.per_line or 1
@@ -70,10 +72,10 @@ class Layouts(unittest.TestCase):
     def test_end_at_every_offset_around_a_boundary(self):
         """Counts that put the end of the output at each offset around the first boundary:
         words of 1 to 4 bytes, each count from three units before the boundary to three after."""
-        folder = support.Folder()
+        folder = databases.Folder()
         try:
             for word in ("a", "ab", "abc", "abcd"):
-                database = support.write_foreign(folder, [word])
+                database = databases.write_foreign(folder, [word])
                 for layout in (["--separator", "-"], ["--layout", "lines"], ["--per-line", "2"]):
                     options = model.parse_args(layout)
                     k = options.per_line or 1
@@ -89,8 +91,8 @@ class Layouts(unittest.TestCase):
             folder.close()
 
     @PROPERTY
-    @given(support.few_filters(rows=support.shipped_sample()),
-           support.output_arguments(), st.booleans(),
+    @given(strategies.few_filters(rows=strategies.shipped_sample()),
+           strategies.output_arguments(), st.booleans(),
            st.one_of(st.integers(1, 40), st.integers(0, 40), st.integers(9000, 30000)),
            st.integers(0, 2 ** 64 - 1))
     def test_shipped_database(self, filters, layout, unique, count, seed):
@@ -98,17 +100,17 @@ class Layouts(unittest.TestCase):
                           support.SHIPPED)
 
     @PROPERTY
-    @given(support.word_lists(), support.output_arguments(), st.booleans(),
+    @given(strategies.word_lists(), strategies.output_arguments(), st.booleans(),
            st.one_of(st.integers(1, 30), st.integers(0, 30), st.integers(20000, 60000)),
            st.integers(0, 2 ** 64 - 1), st.data())
     def test_small_databases(self, words, layout, unique, count, seed, data):
-        folder = support.Folder()
+        folder = databases.Folder()
         try:
-            database = support.make_with_tool(folder, [w.encode() for w in words],
-                                              data.draw(support.info_for(words)))
+            database = databases.make_with_tool(folder, [w.encode() for w in words],
+                                              data.draw(strategies.info_for(words)))
             if data.draw(st.booleans()):
-                support.sql(database, "DROP TABLE word_pack")
-            filters = data.draw(support.few_filters(model.word_rows(database)))
+                databases.sql(database, "DROP TABLE word_pack")
+            filters = data.draw(strategies.few_filters(model.word_rows(database)))
             self.check_random(filters, layout + (["--unique"] if unique else []), count, seed,
                               database)
         finally:

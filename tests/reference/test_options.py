@@ -9,12 +9,14 @@ import unittest
 from hypothesis import given
 from hypothesis import strategies as st
 
+import databases
 import model
+import strategies
 import support
 from support import PROPERTY, run
 
 CHARS = list("abcdeilnorstuyAES") + ["é"]
-SAMPLE = support.shipped_sample()
+SAMPLE = strategies.shipped_sample()
 
 # For each option that takes a value: values to give it, so that two of them differ.
 VALUES = {
@@ -39,8 +41,8 @@ FLAGS = ["--common", "--define", "-u", "--upper", "--crlf", "--unique", "--avail
 @st.composite
 def twice(draw):
     """Base options, then one option given twice with values that differ (or a flag twice)."""
-    base = draw(support.filter_arguments(rows=SAMPLE, chars=CHARS))
-    base += draw(support.output_arguments(define=False))
+    base = draw(strategies.filter_arguments(rows=SAMPLE, chars=CHARS))
+    base += draw(strategies.output_arguments(define=False))
     if draw(st.integers(0, 3)) == 0:
         name = draw(st.sampled_from(FLAGS))
         repeated = [name, name]
@@ -64,7 +66,7 @@ def twice(draw):
 @st.composite
 def malformed(draw):
     """A command line with one thing wrong in it, or nothing, among valid options."""
-    base = draw(support.filter_arguments(rows=SAMPLE, chars=CHARS))
+    base = draw(strategies.filter_arguments(rows=SAMPLE, chars=CHARS))
     wrong = draw(st.sampled_from([
         [], ["--bogus"], ["-x"], ["--coun", "3"], ["stray"], ["--", "stray"], ["--crlf=1"],
         ["-n", "-3"], ["-n", "3x"], ["-n", " 3"], ["-n", ""], ["-n", "18446744073709551616"],
@@ -118,10 +120,10 @@ class Options(unittest.TestCase):
                 twice.out, run(["-n", "50", "--seed", str(first)], support.SHIPPED).out)
 
     def test_database_and_output_given_twice(self):
-        folder = support.Folder()
+        folder = databases.Folder()
         try:
-            database = support.write_foreign(folder, ["alpha", "beta"])
-            other = support.write_foreign(folder, ["gamma"])
+            database = databases.write_foreign(folder, ["alpha", "beta"])
+            other = databases.write_foreign(folder, ["gamma"])
             first, last = folder.file("first.txt"), folder.file("last.txt")
             result = run(["--database", other, "-n", "3", "--seed", "4", "-o", first,
                           "--output", last], database)
