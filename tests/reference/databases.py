@@ -1,0 +1,104 @@
+"""Small word databases for the property checks: made by the program's own make_word_db (with
+its packed copy), or written here the way another tool might write one."""
+
+import os
+import sqlite3
+import subprocess
+import tempfile
+
+MAKE_WORD_DB = os.environ.get("TAMBREL_MAKE_WORD_DB", "")
+
+
+class Folder:
+    """A temporary folder for one example's files."""
+
+    def __init__(self):
+        self._dir = tempfile.TemporaryDirectory(prefix="tambrel-ref-")
+        self.path = self._dir.name
+        self._n = 0
+
+    def file(self, name):
+        self._n += 1
+        return os.path.join(self.path, f"{self._n}-{name}")
+
+    def close(self):
+        self._dir.cleanup()
+
+
+def make_with_tool(folder, lines, info=None):
+    """A database as the build makes one: make_word_db over a word file (one row per non-empty
+    line, bytes as they are) and an information file (word TAB level TAB pos TAB definitions...),
+    with the packed copy."""
+    words_file = folder.file("words.txt")
+    with open(words_file, "wb") as out:
+        out.write(b"".join(line + b"\n" for line in lines))
+    command = [MAKE_WORD_DB, words_file, folder.file("words.mdb")]
+    if info is not None:
+        info_file = folder.file("info.tsv")
+        with open(info_file, "wb") as out:
+            for word, level, pos, definitions in info:
+                fields = [word.encode(), str(level).encode(), pos.encode()] + [
+                    d.encode() for d in definitions]
+                out.write(b"\t".join(fields) + b"\n")
+        command.append(info_file)
+    done = subprocess.run(command, capture_output=True, timeout=60)
+    if done.returncode != 0:
+        raise AssertionError(f"make_word_db failed: {done.stderr!r}")
+    return command[2]
+
+
+def sql(path, *statements):
+    connection = sqlite3.connect(path)
+    try:
+        for statement in statements:
+            if isinstance(statement, tuple):
+                connection.execute(*statement)
+            else:
+                connection.executescript(statement)
+        connection.commit()
+    finally:
+        connection.close()
+
+
+def has_pack(path):
+    connection = sqlite3.connect(path)
+    try:
+        return connection.execute(
+            "SELECT count(*) FROM sqlite_master WHERE name = 'word_pack'").fetchone()[0] == 1 and \
+            connection.execute("SELECT count(*) FROM word_pack").fetchone()[0] == 1
+    finally:
+        connection.close()
+
+
+def write_foreign(folder, rows, info_rows=None, words_table="CREATE TABLE words (word)",
+                  info_table="CREATE TABLE word_info (word, level, pos, definitions)"):
+    """A database another tool wrote: any values in `words`, any table word_info (none when
+    info_rows is None), no packed copy. A value is a str (text), bytes (a blob), a tuple
+    ("text", bytes) (text that need not be UTF-8), a number or None."""
+    path = folder.file("foreign.mdb")
+    connection = sqlite3.connect(path)
+
+    def stored(value):
+        if isinstance(value, tuple):
+            return value[1]
+        return value
+
+    def placeholder(value):
+        return "CAST(? AS TEXT)" if isinstance(value, tuple) else "?"
+
+    try:
+        connection.execute(words_table)
+        for value in rows:
+            connection.execute(f"INSERT INTO words (word) VALUES ({placeholder(value)})",
+                               (stored(value),))
+        if info_rows is not None:
+            connection.execute(info_table)
+            for entry in info_rows:
+                marks = ", ".join(placeholder(v) for v in entry)
+                connection.execute(
+                    f"INSERT INTO word_info (word, level, pos, definitions) VALUES ({marks})",
+                    tuple(stored(v) for v in entry))
+        connection.commit()
+    finally:
+        connection.close()
+    return path

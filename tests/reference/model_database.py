@@ -1,0 +1,126 @@
+"""The rows of a word database as tambrel-words reads them, for the reference model (model.py):
+which rows are words, and what table word_info says of each."""
+
+import os
+import sqlite3
+from dataclasses import dataclass
+from typing import List
+
+from model_text import is_letter
+
+
+class Runtime(Exception):
+    """A request that fails once the program runs: exit status 1."""
+
+
+@dataclass
+class Info:
+    level: int  # 1 to 5; 0 when the entry gives none that counts
+    parts: frozenset  # part names the entry's pos holds
+    pos: str  # as stored ("" when not text)
+    definitions: str  # as stored ("" when not text)
+
+
+@dataclass
+class Row:
+    word: str
+    infos: List[Info]  # every entry of word_info for this word, in the table's order
+
+    @property
+    def info(self):
+        return self.infos[0] if self.infos else None
+
+
+PART_NAMES = ["noun", "verb", "adjective", "adverb", "pronoun", "preposition", "conjunction",
+              "determiner", "interjection"]
+
+
+def decode_word(value):
+    """The text of a row if it is a word, else None. The README: rows holding NULL, empty text,
+    numbers, blobs, text that is not valid UTF-8, or text without a letter are no words."""
+    kind, data = value
+    if kind != "text":
+        return None
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError:
+        return None
+    if not any(is_letter(c) for c in text):
+        return None
+    return text
+
+
+def info_of(level_kind, level, pos_kind, pos, definitions_kind, definitions):
+    # Open: only a whole number 1 to 5 stored as an integer is a level; any other value (text,
+    # a real, a number out of range, NULL) leaves the word without one.
+    known = level_kind == "integer" and 1 <= level <= 5
+    pos_text = pos.decode("utf-8", "replace") if pos_kind == "text" else ""
+    definitions_text = (definitions.decode("utf-8", "replace") if definitions_kind == "text"
+                        else "")
+    # Open: the stored pos is compared name by name, exactly ("noun,verb"); a name it does not
+    # know, another case or blanks around a name add nothing.
+    parts = frozenset(name for name in pos_text.split(",") if name in PART_NAMES)
+    return Info(level if known else 0, parts, pos_text, definitions_text)
+
+
+def open_database(db_path):
+    if not os.path.isfile(db_path):
+        raise Runtime(f"{db_path}: no such file")
+    try:
+        connection = sqlite3.connect(f"file:{db_path}?mode=ro", uri=True)
+        connection.text_factory = bytes
+        connection.execute("SELECT word FROM words LIMIT 0")
+    except sqlite3.Error as error:
+        raise Runtime(f"{db_path}: {error}")
+    return connection
+
+
+def has_word_info(connection):
+    try:
+        connection.execute("SELECT word, level, pos, definitions FROM word_info LIMIT 0")
+        return True
+    except sqlite3.Error:
+        return False
+
+
+_rows_cache = {}
+
+
+def word_rows(db_path):
+    """Every row of table `words` that holds a word, in the table's order, with what `word_info`
+    says of it (entries keyed by exactly the same text). Info is empty when the word_info table is
+    missing or has not the four columns; see has_information()."""
+    stat = os.stat(db_path) if os.path.isfile(db_path) else None
+    key = (db_path, stat.st_mtime_ns, stat.st_size, stat.st_ino) if stat else None
+    if key in _rows_cache:
+        return _rows_cache[key]
+    connection = open_database(db_path)
+    try:
+        entries = {}
+        if has_word_info(connection):
+            for row in connection.execute(
+                    "SELECT typeof(word), word, typeof(level), level, typeof(pos), pos, "
+                    "typeof(definitions), definitions FROM word_info"):
+                if row[0] != b"text":
+                    continue
+                kinds = [k.decode() for k in row[0::2]]
+                entries.setdefault(row[1], []).append(
+                    info_of(kinds[1], row[3], kinds[2], row[5], kinds[3], row[7]))
+        rows = []
+        for kind, data in connection.execute("SELECT typeof(word), word FROM words"):
+            word = decode_word((kind.decode(), data))
+            if word is not None:
+                rows.append(Row(word, entries.get(data, [])))
+    finally:
+        connection.close()
+    if key:
+        _rows_cache[key] = rows
+    return rows
+
+
+def has_information(db_path):
+    connection = open_database(db_path)
+    try:
+        return has_word_info(connection)
+    finally:
+        connection.close()

@@ -1,0 +1,210 @@
+"""Hypothesis strategies for the property checks: words, word lists and their information, filter
+options taken from the words of the database under test, and layouts."""
+
+import os
+
+from hypothesis import strategies as st
+
+import model
+from support import SHIPPED
+
+
+# Letters with something to say about case: accents, the sharp s and its capital, the Greek
+# sigmas, the dotted and dotless i, the long s, the Kelvin sign, a title-case digraph, letters
+# beyond the first plane with and without case, and characters that are no letters.
+LETTERS = list("abeiouysAEIOUYSé") + ["É", "è", "ñ", "ç", "ü", "Ü", "ß", "ẞ", "ς", "σ", "Σ",
+                                      "İ", "ı", "ſ", "\u212a", "ǅ", "ǆ", "ŉ", "ᾳ", "Ω",
+                                      "\U00010400", "\U00010428", "\U0001d49c"]
+OTHERS = ["-", "'", "1", " ", "\t", "\u00a0", "€", "½", "."]
+WORD_CHARS = LETTERS + OTHERS
+# Constraint letters: one character of the first plane (the program refuses any other).
+CONSTRAINT_CHARS = [c for c in WORD_CHARS if ord(c) < 0x10000] + ["x", "Z", "ö"]
+
+word_texts = st.text(alphabet=st.sampled_from(WORD_CHARS), min_size=1, max_size=9)
+# Mostly plain lower-case words, so that filters have something to choose among.
+plain_words = st.text(alphabet=st.sampled_from(list("abcdeilnorstuy")), min_size=1, max_size=9)
+any_words = st.one_of(plain_words, plain_words, word_texts)
+
+
+@st.composite
+def word_lists(draw, min_size=1, max_size=24):
+    words = draw(st.lists(any_words, min_size=min_size, max_size=max_size))
+    # Some rows twice, some in another case ("Polish" and "polish"), and one-letter words.
+    if words and draw(st.booleans()):
+        words += draw(st.lists(st.sampled_from(words), max_size=4))
+    if words and draw(st.booleans()):
+        for word in draw(st.lists(st.sampled_from(words), min_size=1, max_size=3)):
+            words.append(draw(st.sampled_from([word.upper(), word.capitalize(),
+                                               model.proper_case(word), word.swapcase()])))
+    if draw(st.booleans()):
+        words.append(draw(st.sampled_from(["a", "I", "é", "\U00010400"])))
+    return draw(st.permutations(words))
+
+
+parts_lists = st.lists(st.sampled_from(model.PART_NAMES), min_size=0, max_size=3, unique=True)
+
+
+@st.composite
+def info_for(draw, words):
+    """Information for some of the words: level, parts and a definition per part."""
+    info = []
+    for word in sorted(set(words), key=lambda w: w.encode()):
+        if "\t" in word or not draw(st.integers(0, 4)):
+            continue
+        parts = draw(parts_lists)
+        definitions = [f"meaning {i} of {word}" for i in range(len(parts))]
+        info.append((word, draw(st.integers(1, 5)), ",".join(parts), definitions))
+    return info
+
+
+def number_text(draw, value):
+    # A number as typed, now and then with blanks after it.
+    return str(value) + draw(st.sampled_from(["", "", "", " "]))
+
+
+def twist_case(draw, c):
+    """The character in another case now and then."""
+    return draw(st.sampled_from([c, c, model.upper_char(c), model.lower_char(c)]))
+
+
+def letter_for(draw, c, chars):
+    """A constraint letter for the character c, unless the program could not take it (no
+    command line holds a NUL)."""
+    if ord(c) >= 0x10000 or c == "\0" or draw(st.integers(0, 6)) == 0:
+        return draw(st.sampled_from(chars))
+    return twist_case(draw, c)
+
+
+def pattern_from(draw, word):
+    """A pattern that matches the word: some characters as ?, some as *, stars that take
+    nothing, other cases."""
+    out = []
+    for c in word:
+        kind = draw(st.integers(0, 9))
+        out.append("?" if kind < 2 or c == "\0" else "*" if kind == 2 else
+                   "*" + twist_case(draw, c) if kind == 3 else twist_case(draw, c))
+    text = "".join(out)
+    ends = draw(st.sampled_from(["", "", "*", "start", "both"]))
+    if ends == "*" or ends == "both":
+        text += "*"
+    if ends == "start" or ends == "both":
+        text = "*" + text
+    return text
+
+
+@st.composite
+def filter_arguments(draw, rows=None, chars=CONSTRAINT_CHARS, info=True):
+    """A random set of filter options, as an argument list. With `rows` (the model's rows of the
+    database), most filters are taken from one of them, so that something passes more often than
+    not."""
+    groups = []
+    form = draw(st.sampled_from(["apart", "equals"]))
+    row = draw(st.sampled_from(rows)) if rows and draw(st.integers(0, 5)) else None
+    target = row.word if row else None
+    known = row.info if row and row.info else None
+
+    def option(name, value):
+        if form == "equals" and name.startswith("--"):
+            groups.append([f"{name}={value}"])
+        else:
+            groups.append([name, value])
+
+    def some_length():
+        if target is None:
+            return draw(st.integers(0, 12))
+        return max(0, len(target) + draw(st.sampled_from([0, 0, 0, -1, 1, -2, 2])))
+
+    choice = draw(st.sampled_from(["none", "none", "none", "length", "min", "max", "range"]))
+    if choice == "length":
+        option(draw(st.sampled_from(["-l", "--length"])), number_text(draw, some_length()))
+    if choice in ("min", "range"):
+        option("--min-length", number_text(draw, some_length()))
+    if choice in ("max", "range"):
+        option("--max-length", number_text(draw, some_length()))
+    for _ in range(draw(st.integers(1, 2)) if draw(st.integers(0, 3)) == 0 else 0):
+        c = letter_for(draw, target[0], chars) if target else draw(st.sampled_from(chars))
+        option("--start", c)
+    for _ in range(draw(st.integers(1, 2)) if draw(st.integers(0, 3)) == 0 else 0):
+        c = letter_for(draw, target[-1], chars) if target else draw(st.sampled_from(chars))
+        option("--end", c)
+    for _ in range(draw(st.sampled_from([0, 0, 1, 1, 2, 3]))):
+        position = draw(st.one_of(st.integers(1, 14), st.just("last")))
+        what = draw(st.one_of(st.sampled_from(["vowel", "consonant"]), st.sampled_from(chars)))
+        if target and draw(st.integers(0, 3)):
+            position = draw(st.one_of(st.integers(1, len(target) + 2), st.just("last")))
+            at = len(target) if position == "last" or position > len(target) else position
+            c = target[at - 1]
+            what = draw(st.sampled_from(["vowel" if model.lower_char(c) in model.VOWELS
+                                         else "consonant", letter_for(draw, c, chars)]))
+        if draw(st.integers(0, 3)):
+            groups.append(["--nth", str(position), "--is", what])
+        else:
+            # Apart: each --nth goes with the --is in the same place, wherever that is.
+            option("--nth", str(position))
+            option("--is", what)
+    if draw(st.integers(0, 2)) == 0:
+        if target and len(target) > 30:
+            option("--pattern", pattern_from(draw, target[:10]) + "*")
+        elif target:
+            option("--pattern", pattern_from(draw, target))
+        else:
+            option("--pattern", draw(st.text(
+                alphabet=st.sampled_from(chars + ["?", "?", "*", "*", "a", "e", "s"]),
+                min_size=1, max_size=7)))
+    if info:
+        # --level and --common alone and together, in either order.
+        levels = draw(st.sampled_from(["", "", "level", "common", "level common",
+                                       "common level"]))
+        for name in levels.split():
+            if name == "level":
+                low = known.level if known and known.level and draw(st.integers(0, 3)) else 1
+                option("--level", str(draw(st.integers(low, 5))))
+            else:
+                groups.append(["--common"])
+        if draw(st.integers(0, 3)) == 0:
+            names = draw(st.lists(st.sampled_from(model.PART_NAMES), min_size=1, max_size=3))
+            if known and known.parts and draw(st.integers(0, 3)):
+                names.append(draw(st.sampled_from(sorted(known.parts))))
+            spelled = [draw(st.sampled_from([n, n.upper(), " " + n, n.capitalize()]))
+                       for n in names]
+            option("--pos", ",".join(spelled))
+    if draw(st.booleans()):
+        groups.append([draw(st.sampled_from(["-u", "--upper"]))])
+    if draw(st.booleans()):
+        groups = draw(st.permutations(groups))
+    return [token for group in groups for token in group]
+
+
+def shipped_sample():
+    """Every 16th row of the shipped list, to take filters from."""
+    if not os.path.isfile(SHIPPED):
+        return []
+    return model.word_rows(SHIPPED)[::16]
+
+
+def few_filters(rows=None):
+    """Filters for checks of what is written: often none, so that words pass."""
+    return st.one_of(st.just([]), st.sampled_from([["-u"], ["--common"], ["--start", "s"],
+                                                   ["--pattern", "*e?"], ["-l", "5"]]),
+                     filter_arguments(rows=rows))
+
+
+@st.composite
+def output_arguments(draw, define=True):
+    """A layout, words a line, line ends, --define, as an argument list."""
+    args = []
+    layout = draw(st.sampled_from(["default", "lines", "spaces", "commas", "comma-spaces",
+                                   "separator", "separator"]))
+    if layout == "separator":
+        args += ["--separator", draw(st.sampled_from(
+            ["-", "::", " + ", "é", "\U00010400", "ab" * 9, "x" * 16, "\t", "."]))]
+    elif layout != "default":
+        args += ["--layout", layout]
+    if draw(st.booleans()):
+        args += ["--per-line", str(draw(st.sampled_from([1, 2, 2, 3, 4, 5])))]
+    if draw(st.booleans()):
+        args.append("--crlf")
+    # --define with every layout: refused with any but lines, one word a line.
+    if define and draw(st.integers(0, 5)) == 0:
+        args.append("--define")
+    return args

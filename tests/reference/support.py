@@ -1,0 +1,198 @@
+"""What the property checks of tambrel-words share: running the built program and comparing what
+it writes with what the reference model (model.py) says it should write. Word databases are made
+in databases.py, random inputs in strategies.py.
+
+The build hands over the program, the shipped database and make_word_db through the environment:
+TAMBREL_WORDS, TAMBREL_DATABASE, TAMBREL_MAKE_WORD_DB.
+"""
+
+import os
+import subprocess
+
+from hypothesis import HealthCheck, settings
+
+import model
+
+PROGRAM = os.environ.get("TAMBREL_WORDS", "")
+SHIPPED = os.environ.get("TAMBREL_DATABASE", "")
+
+# Seeded, bounded and shrinking: a failure ends with the smallest option set that shows it and
+# the blob that replays it.
+PROPERTY = settings(derandomize=True, deadline=None, database=None, print_blob=True,
+                    report_multiple_bugs=False,
+                    max_examples=60,
+                    suppress_health_check=[HealthCheck.too_slow, HealthCheck.data_too_large,
+                                           HealthCheck.filter_too_much])
+
+BLOCK = 1 << 17  # src/cli/CliRun.cpp: the output leaves in blocks of this size
+
+# Between the words of a set read back from the program: no generated word holds it.
+UNIT = "\x1f"
+
+
+def check_environment(test):
+    for name in ("TAMBREL_WORDS", "TAMBREL_DATABASE", "TAMBREL_MAKE_WORD_DB"):
+        path = os.environ.get(name, "")
+        if not path or not os.path.isfile(path):
+            test.fail(f"{name} does not name a file: '{path}'")
+
+
+class Result:
+    def __init__(self, status, out, err):
+        self.status, self.out, self.err = status, out, err
+
+    def __repr__(self):
+        return f"Result(status={self.status}, out={self.out[:200]!r}, err={self.err!r})"
+
+
+def run(arguments, database=None, cwd=None):
+    """The program's exit status, standard output and standard error. A signal is never an
+    answer: the caller's assertions see it as status -N."""
+    command = [PROGRAM] + list(arguments)
+    if database is not None:
+        command += ["--database", database]
+    done = subprocess.run(command, capture_output=True, timeout=60, cwd=cwd)
+    return Result(done.returncode, done.stdout, done.stderr)
+
+
+def expected_status(call):
+    """What the model says of a run: 0, or 1 (Runtime) / 2 (Usage), and the value or message."""
+    try:
+        return 0, call()
+    except model.Usage as error:
+        return 2, str(error)
+    except model.Runtime as error:
+        return 1, str(error)
+
+
+def check_status(test, result, status, what):
+    test.assertGreaterEqual(result.status, 0, f"{what}: ended by a signal: {result}")
+    test.assertEqual(result.status, status, f"{what}: {result}")
+    if status != 0:
+        test.assertEqual(result.err.count(b"\n"), 1, f"{what}: one line on standard error")
+        test.assertTrue(result.err.startswith(b"tambrel-words: "), result.err)
+
+
+def read_set(test, result):
+    """The words of a --separator UNIT run, as a list."""
+    test.assertTrue(result.out.endswith(b"\n"), result)
+    try:
+        text = result.out[:-1].decode("utf-8")
+    except UnicodeDecodeError as error:
+        test.fail(f"not UTF-8 ({error}): {result}")
+    return text.split(UNIT) if text else []
+
+
+def canonical_filters(options):
+    """The options that choose and spell the words, as one plain argument list of their own."""
+    arguments = []
+    if options.min_length:
+        arguments += ["--min-length", str(options.min_length)]
+    if options.max_length is not None:
+        arguments += ["--max-length", str(options.max_length)]
+    for c in options.starts:
+        arguments += ["--start", c]
+    for c in options.ends:
+        arguments += ["--end", c]
+    for position, what in options.nths:
+        arguments += ["--nth", str(position), "--is", what]
+    if options.pattern is not None:
+        arguments += ["--pattern", options.pattern]
+    if options.level is not None:
+        arguments += ["--level", str(options.level)]
+    if options.parts:
+        arguments += ["--pos", ",".join(sorted(options.parts))]
+    for flag, given in (("-u", options.upper), ("--unique", options.unique),
+                        ("--define", options.define)):
+        if given:
+            arguments.append(flag)
+    return arguments
+
+
+def drawn_words(test, options, seed, database):
+    """The words (as written) a plain lines run of the same filters and seed draws, each checked
+    to be one that passes; None when the model says such a run fails (and it does)."""
+    arguments = canonical_filters(options) + [
+        "-n", str(options.count * (options.per_line or 1)), "--seed", str(seed)]
+    lines_options = model.parse_args(arguments)
+    status, _ = expected_status(lambda: model.check_draw(database, lines_options))
+    result = run(arguments, database)
+    check_status(test, result, status, arguments)
+    if status != 0:
+        return None
+    try:
+        text = result.out.decode("utf-8")
+    except UnicodeDecodeError as error:
+        test.fail(f"{arguments}: not UTF-8 ({error}): {result}")
+    test.assertTrue(text == "" or text.endswith("\n"), result)
+    words = text.split("\n")[:-1]
+    choices = set(model.choices(database, lines_options))
+    for word in set(words):
+        test.assertIn(word, choices, f"{arguments}: drew a word that does not pass")
+    if options.unique:
+        test.assertEqual(len(words), len(set(words)), f"{arguments}: a word twice")
+    return words
+
+
+def check_run(test, arguments, seed, database):
+    """A run of these arguments with this seed writes what the model says: its exit status, and
+    its figures (--available) or the reference's joining of the words a lines run draws."""
+    arguments = arguments + ["--seed", str(seed), "--database", database]
+    status, options = expected_status(lambda: model.parse_args(arguments))
+    if status != 0:
+        check_status(test, run(arguments), status, arguments)
+        return
+    if options.available:
+        status, expected = expected_status(lambda: model.available_text(database, options))
+    else:
+        words = drawn_words(test, options, seed, database)
+        status, expected = (1, None) if words is None else (0, model.join(words, options))
+    result = run(arguments)
+    check_status(test, result, status, arguments)
+    if status == 0 and result.out != expected:
+        at = next((i for i, (a, b) in enumerate(zip(result.out, expected)) if a != b),
+                  min(len(result.out), len(expected)))
+        test.fail(f"{arguments}: {len(result.out)} bytes, expected {len(expected)}; first "
+                  f"difference at byte {at} (block {at // BLOCK}, offset {at % BLOCK}): "
+                  f"{result.out[at - 20:at + 20]!r} against {expected[at - 20:at + 20]!r}")
+
+
+def check_filters(test, database, filters):
+    """The program and the model agree on these filters over this database: the exit status,
+    --available byte for byte (with --per-line; with --unique, --per-line and --crlf), and the
+    set that --unique -n <that many> writes; one more than that many fails."""
+    for extra in (["--per-line", "3"], ["--unique", "--per-line", "2", "--crlf"]):
+        arguments = filters + ["--available"] + extra
+        status, value = expected_status(lambda: model.available_text(
+            database, model.parse_args(arguments)))
+        result = run(arguments, database)
+        check_status(test, result, status, arguments)
+        if status != 0:
+            return
+        test.assertEqual(result.out, value, arguments)
+    expected = model.choices(database, model.parse_args(filters + ["--unique"]))
+    check_unique_set(test, database, filters, expected, expected, len(expected))
+
+
+def check_unique_set(test, database, filters, least, most, n=None):
+    """--unique -n <count> writes a set of words that holds every word of `least` and only words
+    of `most`, as many as --unique --available counts; one word more fails."""
+    if n is None:
+        counted = run(filters + ["--unique", "--available"], database)
+        check_status(test, counted, 0, filters)
+        n = int(counted.out.split(b"\n")[0].split(b": ")[1])
+    test.assertTrue(len(set(least)) <= n <= len(set(most)), f"{filters}: {n} words")
+    asked = filters + ["--unique", "--seed", "7", "--separator", UNIT]
+    if n == 0:
+        check_status(test, run(asked + ["-n", "1"], database), 1, asked)
+        return
+    result = run(asked + ["-n", str(n)], database)
+    check_status(test, result, 0, asked)
+    got = read_set(test, result)
+    test.assertEqual(len(got), len(set(got)), f"{asked}: a word twice under --unique")
+    test.assertEqual(len(got), n)
+    missing = set(least) - set(got)
+    extra = set(got) - set(most)
+    test.assertFalse(missing or extra, f"{asked}: missing {sorted(missing)[:10]}, "
+                                       f"not passing {sorted(extra)[:10]}")
+    check_status(test, run(asked + ["-n", str(n + 1)], database), 1, asked)

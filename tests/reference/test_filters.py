@@ -1,0 +1,131 @@
+"""Which words pass: tambrel-words against the reference model over random filter sets, on the
+shipped database and on small databases made by make_word_db (with its packed copy, without it,
+with a copy gone stale) or written by another tool.
+
+For each option set: the exit status, --available (count and bits, with and without --unique and
+--per-line) byte for byte, and the set --unique -n <that count> writes.
+"""
+
+import os
+import subprocess
+import sys
+import unittest
+
+from hypothesis import given
+from hypothesis import strategies as st
+
+import databases
+import model
+import strategies
+import support
+from support import PROPERTY
+
+SHIPPED_CHARS = list("abcdefghijklmnopqrstuvwxyzAEIOUSYZ") + ["é", "É", "è", "ñ", "ü", "ç", "-"]
+BROKEN = [b"\xff\xfe", b"caf\xc3", b"\xc0\xafab", b"\xed\xa0\x80abc", b"\xf4\x90\x80\x80x",
+          "€".encode(), b"123", b"-", "½".encode(), b"\xe2\x82"]
+
+
+class Filters(unittest.TestCase):
+    def setUp(self):
+        support.check_environment(self)
+
+    @PROPERTY
+    @given(strategies.filter_arguments(rows=strategies.shipped_sample(), chars=SHIPPED_CHARS))
+    def test_shipped_database(self, filters):
+        support.check_filters(self, support.SHIPPED, filters)
+
+    @PROPERTY
+    @given(strategies.word_lists(), st.sets(st.sampled_from(BROKEN), max_size=3),
+           st.sampled_from(["pack", "no pack", "stale pack", "no information"]), st.data())
+    def test_made_with_the_tool(self, words, broken, kind, data):
+        folder = databases.Folder()
+        try:
+            lines = [w.encode() for w in words] + sorted(broken)
+            lines = data.draw(st.permutations(lines))
+            info = None if kind == "no information" else data.draw(strategies.info_for(words))
+            database = databases.make_with_tool(folder, lines, info)
+            self.assertTrue(databases.has_pack(database), "make_word_db wrote no packed copy")
+            if kind == "no pack":
+                databases.sql(database, "DROP TABLE word_pack")
+            if kind == "stale pack":
+                databases.sql(database, "INSERT INTO words VALUES ('zzz');"
+                                      "DELETE FROM words WHERE rowid = (SELECT max(rowid) FROM words)")
+                self.assertFalse(databases.has_pack(database))
+            support.check_filters(self, database, data.draw(strategies.filter_arguments(
+                model.word_rows(database))))
+        finally:
+            folder.close()
+
+    @PROPERTY
+    @given(strategies.word_lists(), st.sampled_from(["plain", "typed", "missing", "no pos column"]),
+           st.data())
+    def test_information_from_another_tool(self, words, kind, data):
+        """word_info not sorted, without a key or index, or missing; words in any order."""
+        folder = databases.Folder()
+        try:
+            info = [(w, level, pos, "\n".join(d)) for w, level, pos, d in
+                    data.draw(strategies.info_for(words))]
+            info = data.draw(st.permutations(info))
+            tables = {
+                "plain": "CREATE TABLE word_info (word, level, pos, definitions)",
+                "typed": "CREATE TABLE word_info (definitions TEXT, pos TEXT, level INTEGER, "
+                         "word TEXT)",
+                "no pos column": "CREATE TABLE word_info (word, level, definitions, pos_list)",
+                "missing": None,
+            }
+            table = tables[kind]
+            if table and "pos_list" in table:
+                database = databases.write_foreign(folder, words, [], info_table=table)
+                databases.sql(database, *[("INSERT INTO word_info (word, level, definitions, "
+                                         "pos_list) VALUES (?, ?, ?, ?)", (w, lv, d, p))
+                                        for w, lv, p, d in info])
+            else:
+                database = databases.write_foreign(folder, words, info if table else None,
+                                                 info_table=table or "")
+            support.check_filters(self, database, data.draw(strategies.filter_arguments(
+                model.word_rows(database))))
+        finally:
+            folder.close()
+
+
+    @PROPERTY
+    @given(st.lists(st.text(alphabet=st.sampled_from(strategies.WORD_CHARS + [" ", "\t", "\v", "\f",
+                                                                         "\x00", "\u2003"]),
+                            min_size=1, max_size=12), min_size=1, max_size=20))
+    def test_proper_case(self, words):
+        """-u on words with blanks of every kind inside them."""
+        folder = databases.Folder()
+        try:
+            support.check_filters(self, databases.write_foreign(folder, words), ["-u"])
+        finally:
+            folder.close()
+
+
+    def test_model_command_line(self):
+        """`model.py passing`, which the window's tests run: the rows that pass, in order, twice
+        where the table has them twice; the program draws from exactly those."""
+        folder = databases.Folder()
+        try:
+            words = ["bat", "Ball", "cab", "bat", "abba", "€", "Bé"]
+            database = databases.write_foreign(folder, words)
+            script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "model.py")
+            for filters, expected in ((["--start", "b"], ["bat", "Ball", "bat", "Bé"]),
+                                      (["--pattern", "*a?", "-u"], ["bat", "cab", "bat"]),
+                                      (["--nth", "2", "--is", "vowel"], ["bat", "Ball", "cab",
+                                                                         "bat"])):
+                done = subprocess.run([sys.executable, script, "passing", "--database", database]
+                                      + filters, capture_output=True, timeout=60)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stdout.decode().split("\n")[:-1], expected)
+                support.check_filters(self, database, filters)
+            for arguments, status in ((["--level", "9"], 2), (["--common"], 1)):
+                done = subprocess.run([sys.executable, script, "passing", "--database", database]
+                                      + arguments, capture_output=True, timeout=60)
+                self.assertEqual(done.returncode, status, done.stderr)
+                self.assertEqual(done.stderr.count(b"\n"), 1)
+        finally:
+            folder.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
