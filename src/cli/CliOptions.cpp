@@ -137,11 +137,11 @@ std::uint64_t wholeNumber(const Values& values, int code) {
     return *value;
 }
 
-// A constraint's letter is one character, as the window's fields hold: one that a field of the
-// window could hold, so a character beyond the first Unicode plane is refused as it always was.
+// A constraint's letter is one character, as the window's one-character fields hold: a letter
+// beyond the first Unicode plane too, which the word test matches like any other.
 const std::string& oneCharacter(const std::string& name, const std::string& text) {
     std::size_t at = 0;
-    const bool single = !text.empty() && unicode::next(text, at) < 0x10000 && at == text.size();
+    const bool single = !text.empty() && (unicode::next(text, at), at == text.size());
     if (!single) usage("--" + name + ": '" + text + "' is not a single character");
     return text;
 }

@@ -37,15 +37,13 @@ const QStringList kWords =
         "\U00010428\U0001042F\U0001043B \U00010400x x\U0001D4B6y y\U0001D4B6")
         .split(' ');
 
-// The characters the words begin (or end) with, each once, but for those beyond the first
-// plane: the command line takes only a character of the first plane for --start and --end
-// ("is not a single character" for one beyond it), where the window's box takes any.
+// The characters the words begin (or end) with, each once, those beyond the first plane too.
 QStringList wordEnds(bool first) {
     QStringList ends;
     for (const QString& word : kWords) {
         const char32_t c = first ? word.toUcs4().first() : word.toUcs4().last();
         const QString character = QString::fromUcs4(&c, 1);
-        if (!QChar::requiresSurrogates(c) && !ends.contains(character)) ends.append(character);
+        if (!ends.contains(character)) ends.append(character);
     }
     return ends;
 }

@@ -68,7 +68,6 @@ def whole_number(text, name):
 
 def one_character(text, name):
     # "a constraint letter of more than one character" is refused, and so is none.
-    # The program also refuses one character beyond the first plane (see the tests' xfail).
     if len(text) != 1:
         raise Usage(f"--{name}: '{text}' is not a single character")
     return text

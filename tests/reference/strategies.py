@@ -17,8 +17,8 @@ LETTERS = list("abeiouysAEIOUYSé") + ["É", "è", "ñ", "ç", "ü", "Ü", "ß",
                                       "\U00010400", "\U00010428", "\U0001d49c"]
 OTHERS = ["-", "'", "1", " ", "\t", "\u00a0", "€", "½", "."]
 WORD_CHARS = LETTERS + OTHERS
-# Constraint letters: one character of the first plane (the program refuses any other).
-CONSTRAINT_CHARS = [c for c in WORD_CHARS if ord(c) < 0x10000] + ["x", "Z", "ö"]
+# Constraint letters: any one character.
+CONSTRAINT_CHARS = WORD_CHARS + ["x", "Z", "ö"]
 
 word_texts = st.text(alphabet=st.sampled_from(WORD_CHARS), min_size=1, max_size=9)
 # Mostly plain lower-case words, so that filters have something to choose among.
@@ -70,7 +70,7 @@ def twist_case(draw, c):
 def letter_for(draw, c, chars):
     """A constraint letter for the character c, unless the program could not take it (no
     command line holds a NUL)."""
-    if ord(c) >= 0x10000 or c == "\0" or draw(st.integers(0, 6)) == 0:
+    if c == "\0" or draw(st.integers(0, 6)) == 0:
         return draw(st.sampled_from(chars))
     return twist_case(draw, c)
 

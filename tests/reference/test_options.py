@@ -137,7 +137,6 @@ class Options(unittest.TestCase):
         finally:
             folder.close()
 
-    @unittest.expectedFailure
     def test_letter_beyond_the_first_plane(self):
         """The man page refuses a constraint letter of more than one character; one letter
         beyond the first plane is one character."""

@@ -449,9 +449,9 @@ private Q_SLOTS:
             << QStringList{"--database", m_words, "-un"} << 2 << "Missing value after '-n'.";
         QTest::newRow("value for a switch")
             << QStringList{"--crlf=1"} << 2 << "Unexpected value after '--crlf'.";
-        QTest::newRow("beyond the first plane")
-            << QStringList{"--end", QString::fromUtf8("𝒶")} << 2
-            << QString::fromUtf8("--end: '𝒶' is not a single character");
+        QTest::newRow("two beyond the first plane")
+            << QStringList{"--end", QString::fromUtf8("𝒶𝒶")} << 2
+            << QString::fromUtf8("--end: '𝒶𝒶' is not a single character");
         QTest::newRow("count") << QStringList{"-n", "2.5"} << 2
                                << "--count: '2.5' is not a whole number from 0 up";
         QTest::newRow("negative") << QStringList{"-n", "-1"} << 2
