@@ -75,6 +75,10 @@ private Q_SLOTS:
         // more otherwise.
         QTest::newRow("root replaces nobody's 0640")
             << false << 022 << 0640 << "nobody's file" << 0640 << "";
+        QTest::newRow("root replaces nobody's of root's group")
+            << false << 022 << 0640 << "nobody's file, root's group" << 0640 << "";
+        QTest::newRow("root replaces its own of nobody's group")
+            << false << 022 << 0640 << "root's file, nobody's group" << 0640 << "";
         QTest::newRow("no match, replacing")
             << false << 022 << 0640 << "no match" << 0640 << noMatch;
         QTest::newRow("no match, new") << false << 022 << -1 << "no match" << -1 << noMatch;
@@ -106,14 +110,22 @@ private Q_SLOTS:
         };
         // Root's file, open to everyone, in a folder closed to new files; else nobody's own.
         const bool closed = fault == "closed folder";
-        const bool othersFile = fault == "nobody's file";
+        const bool othersFile = fault.contains("'s file");
         if (oldMode >= 0 && (!asNobody || closed) && !othersFile) QVERIFY(makeOldFile());
         QVERIFY(QFile::setPermissions(folder.path(), permissions(closed ? 0555 : 0777)));
         if (othersFile) {
             if (!TAMBREL_POSIX) QSKIP("POSIX by nature: another user's file");
-            const AsNobody nobody;
-            if (!nobody.bound()) QSKIP("cannot take the rights of the user nobody");
-            QVERIFY(makeOldFile());
+            {
+                const AsNobody nobody;
+                if (!nobody.bound()) QSKIP("cannot take the rights of the user nobody");
+                QVERIFY(makeOldFile());
+            }
+            if (QFileInfo(file).ownerId() == QFileInfo(folder.path()).ownerId())
+                QSKIP("only root can make a file of another user's");
+            // Owner and group each apart: either one differing must be given back.
+            if (fault.endsWith("root's group"))
+                QCOMPARE(QProcess::execute("chgrp", {"0", file}), 0);
+            if (fault.startsWith("root's")) QCOMPARE(QProcess::execute("chown", {"0", file}), 0);
         }
         // Read now: QFileInfo reads the file's status only when first asked.
         const QFileInfo before(file);
