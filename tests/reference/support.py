@@ -8,12 +8,15 @@ TAMBREL_WORDS, TAMBREL_DATABASE, TAMBREL_MAKE_WORD_DB.
 
 import os
 import subprocess
+import sys
 
 from hypothesis import HealthCheck, settings
 
 import model
 
 PROGRAM = os.environ.get("TAMBREL_WORDS", "")
+# The longest run here takes well under a second, a few in the sanitizer build.
+RUN_LIMIT = 30
 SHIPPED = os.environ.get("TAMBREL_DATABASE", "")
 
 # Seeded, bounded and shrinking: a failure ends with the smallest option set that shows it and
@@ -51,7 +54,14 @@ def run(arguments, database=None, cwd=None):
     command = [PROGRAM] + list(arguments)
     if database is not None:
         command += ["--database", database]
-    done = subprocess.run(command, capture_output=True, timeout=60, cwd=cwd)
+    try:
+        done = subprocess.run(command, capture_output=True, timeout=RUN_LIMIT, cwd=cwd)
+    except subprocess.TimeoutExpired:
+        # A run that never ends is a fault of its own: say so and stop at once, rather than let
+        # the shrinking try it again and again until the suite's limit.
+        print(f"tambrel-words did not end within {RUN_LIMIT} s: {command}", file=sys.stderr)
+        sys.stderr.flush()
+        os._exit(1)
     return Result(done.returncode, done.stdout, done.stderr)
 
 
