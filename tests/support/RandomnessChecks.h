@@ -56,6 +56,15 @@ inline ChiSquare chiSquare(const std::vector<std::uint64_t>& counts) {
     return result;
 }
 
+// The chi-square of `draws` indexes below n from `draw`, counted per index mod `bins` (a divisor
+// of n, so each bin's share is the same).
+template <class Draw>
+ChiSquare drawnCounts(Draw& draw, std::uint32_t n, std::uint32_t bins, int draws) {
+    std::vector<std::uint64_t> counts(bins);
+    for (int i = 0; i < draws; ++i) ++counts[draw.below(n) % bins];
+    return chiSquare(counts);
+}
+
 // The counts a Poisson variable of the given mean falls outside with probability below
 // kFalseAlarm, half on each side: P(X < low) < kFalseAlarm / 2 and P(X > high) < kFalseAlarm / 2.
 struct CountRange {

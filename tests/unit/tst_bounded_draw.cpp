@@ -218,9 +218,7 @@ private Q_SLOTS:
         QFETCH(quint64, seed);
         QFETCH(int, draws);
         IndexDraw draw(seed);
-        std::vector<std::uint64_t> counts(bins);
-        for (int i = 0; i < draws; ++i) ++counts[draw.below(n) % bins];
-        const ChiSquare sum = chiSquare(counts);
+        const ChiSquare sum = drawnCounts(draw, n, bins, draws);
         QVERIFY2(sum.passes(), sum.describe().constData());
     }
 };

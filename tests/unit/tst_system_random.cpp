@@ -36,9 +36,7 @@ private Q_SLOTS:
         QFETCH(quint32, bins);
         QFETCH(int, draws);
         SystemDraw draw;
-        std::vector<std::uint64_t> counts(bins);
-        for (int i = 0; i < draws; ++i) ++counts[draw.below(n) % bins];
-        const ChiSquare sum = chiSquare(counts);
+        const ChiSquare sum = drawnCounts(draw, n, bins, draws);
         QVERIFY2(sum.passes(), sum.describe().constData());
     }
 
