@@ -8,6 +8,7 @@
 // Output, one word a line in the list's order: word TAB level TAB parts (comma-separated)
 // followed by one TAB-separated definition per part, in the order of the parts.
 #include "BaseForms.h"
+#include "WordNetIndex.h"
 #include "generation/WordInfo.h"
 
 #include <QFile>
@@ -24,16 +25,9 @@ namespace {
 
 using base_forms::Part;
 
-[[noreturn]] void fail(const QString& message) {
-    std::fprintf(stderr, "make_word_info: %s\n", qPrintable(message));
-    std::exit(1);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) fail(path + QStringLiteral(": ") + file.errorString());
-    return file.readAll();
-}
+using wordnet::fail;
+using wordnet::readAll;
+using WordNetPart = wordnet::Part;
 
 // Debian ships SCOWL's lists in UTF-8, upstream in ISO-8859-1: whichever decodes, as the word
 // list itself was read.
@@ -46,67 +40,6 @@ QStringList scowlEntries(const QString& path) {
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
         entries << line.trimmed().normalized(QString::NormalizationForm_C);
     return entries;
-}
-
-// One part of speech as WordNet has it.
-struct WordNetPart {
-    const char* file;            // index.FILE, data.FILE, FILE.exc
-    const char* name;            // as table word_info spells it
-    std::array<int, 2> ssTypes;  // synset types of its sense keys
-    base_forms::Lexicon lexicon;
-    QHash<QString, qint64> firstSense;  // lemma -> byte offset of its most frequent synset
-    QHash<QString, int> tagCount;       // lemma -> times tagged in WordNet's corpus
-    QByteArray data;
-};
-
-// The words of the synset at `offset` as spelt there ("US", "angstrom", "hi").
-QStringList synsetWords(const QByteArray& data, qint64 offset) {
-    const QList<QByteArray> fields =
-        data.mid(offset, data.indexOf('\n', offset) - offset).split(' ');
-    const int count = fields.value(3).toInt(nullptr, 16);
-    QStringList words;
-    for (int i = 0; i < count && 4 + 2 * i < fields.size(); ++i)
-        words << QString::fromUtf8(fields[4 + 2 * i]).section(u'(', 0, 0);  // "(p)" markers
-    return words;
-}
-
-void readIndex(const QString& dir, WordNetPart& part) {
-    part.data = readAll(dir + "/data." + part.file);
-    for (const QByteArray& line : readAll(dir + "/index." + part.file).split('\n')) {
-        if (line.isEmpty() || line.startsWith(' ')) continue;  // the licence header
-        const QList<QByteArray> fields = line.split(' ');
-        const int synsets = fields.value(2).toInt();
-        const qsizetype firstOffset = 4 + fields.value(3).toInt() + 2;
-        if (fields.size() < firstOffset + synsets) fail(QStringLiteral("bad index line: ") + line);
-        // The index folds case: "us" stands for "US", "at" for astatine's "At". Only a sense
-        // spelt in lower case is the word's own.
-        const QString lemma = QString::fromUtf8(fields[0]);
-        for (int i = 0; i < synsets; ++i) {
-            const qint64 offset = fields[firstOffset + i].toLongLong();
-            if (synsetWords(part.data, offset).contains(lemma)) {
-                part.lexicon.lemmas.insert(lemma);
-                part.firstSense.insert(lemma, offset);
-                break;
-            }
-        }
-    }
-    for (const QByteArray& line : readAll(dir + '/' + part.file + ".exc").split('\n')) {
-        const QStringList fields = QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
-        if (fields.size() >= 2) part.lexicon.exceptions.insert(fields[0], fields.mid(1));
-    }
-}
-
-// The sense keys' counts, so a word's parts come in the order it is most used in.
-void readTagCounts(const QString& dir, std::array<WordNetPart, 4>& parts) {
-    for (const QByteArray& line : readAll(dir + "/cntlist.rev").split('\n')) {
-        const qsizetype percent = line.indexOf('%');
-        const QList<QByteArray> fields = line.split(' ');
-        if (percent < 0 || fields.size() < 3) continue;
-        const int ssType = line[percent + 1] - '0';
-        for (WordNetPart& part : parts)
-            if (std::ranges::count(part.ssTypes, ssType))
-                part.tagCount[QString::fromUtf8(line.left(percent))] += fields[2].toInt();
-    }
 }
 
 // The definition of a synset's gloss: its examples and any further clauses left off, short
@@ -143,7 +76,7 @@ QList<Meaning> wordNetMeanings(const QString& word, const std::array<WordNetPart
         const auto form = base_forms::baseForm(word, static_cast<Part>(i), part.lexicon);
         if (!form || (!inflectedToo && form->base != word)) continue;
         const QString inflected = base_forms::describe(*form);
-        const QString gloss = definitionAt(part, part.firstSense.value(form->base));
+        const QString gloss = definitionAt(part, part.firstSense(form->base));
         meanings.append({QString::fromLatin1(part.name),
                          inflected.isEmpty() ? gloss : inflected + QStringLiteral(": ") + gloss,
                          part.tagCount.value(form->base)});
@@ -177,21 +110,17 @@ QHash<QString, QList<Meaning>> readFunctionWords(const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    wordnet::tool = "make_word_info";
     if (argc != 6) {
         std::fprintf(stderr,
                      "usage: make_word_info WORDNET_DIR SCOWL_DIR WORDS.txt "
                      "FUNCTION_WORDS.tsv OUT.tsv\n");
         return 2;
     }
-    const QString wordnet = QString::fromLocal8Bit(argv[1]);
+    const QString wordnetDir = QString::fromLocal8Bit(argv[1]);
     const QString scowl = QString::fromLocal8Bit(argv[2]);
 
-    std::array<WordNetPart, 4> parts{{{"noun", "noun", {1, 1}, {}, {}, {}, {}},
-                                      {"verb", "verb", {2, 2}, {}, {}, {}, {}},
-                                      {"adj", "adjective", {3, 5}, {}, {}, {}, {}},
-                                      {"adv", "adverb", {4, 4}, {}, {}, {}, {}}}};
-    for (WordNetPart& part : parts) readIndex(wordnet, part);
-    readTagCounts(wordnet, parts);
+    const std::array<WordNetPart, 4> parts = wordnet::read(wordnetDir);
 
     // Level n: the word is first in SCOWL's n-th size list.
     QHash<QString, int> levels;
