@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace words::sound {
+
+// A guess at how a word the dictionary lacks is said, letter by letter: each letter has a
+// decision tree that asks about the letters around it and ends in the phones the letter stands
+// for (often none). The word is seen padded with "#" on each side, and "0" beyond.
+//
+// The trees come as compact text, small enough to keep in a database table and quick to read:
+//
+//   # any line starting with "#" is a comment
+//   a ?er ?cie =aa1 =ih1 ...
+//   ...
+//   end
+//
+// One line per letter: the letter, then its tree in pre-order, one space before each token.
+// "?" + feature + value asks whether the letter at the feature's place is value; the next token
+// begins the subtree for yes, and the subtree for no follows it. Features are one character, by
+// place: "a" "b" "c" three, two and one letters before, "d" the letter itself, "e" "f" "g" one,
+// two and three after. A value is a letter a-z, "#" or "0". "=" + phones is an answer, phones
+// joined by "-" ("=k-s", "=y-uw1"), nothing for no phone ("="); vowels carry their stress
+// digit. The closing "end" line tells a complete text from one cut short between two lines.
+class LetterToSound {
+public:
+    // Nothing when the text is malformed, cut short, or names a letter twice. A letter may be
+    // missing; words with it get no guess.
+    static std::optional<LetterToSound> fromCompact(std::string_view text);
+
+    // The stored form of the guess for a word of lower-case letters a-z; empty for any other
+    // text, or when the trees give no phone at all.
+    std::string pronounce(std::string_view lowerWord) const;
+
+private:
+    struct Node {
+        bool question = false;
+        int offset = 0;                   // question: the place asked about, from the letter itself
+        char value = 0;                   // question: the answer that leads to the yes subtree
+        std::size_t no = 0;               // question: where the no subtree begins (yes is next)
+        std::vector<std::string> phones;  // answer
+    };
+    using Tree = std::vector<Node>;
+
+    static std::optional<Tree> parseTree(std::string_view tokens);
+
+    std::array<Tree, 26> m_trees;
+};
+
+}  // namespace words::sound

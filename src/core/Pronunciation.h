@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A pronunciation is kept as text so the database can store it as it stands: lower-case phone
+// names separated by single spaces, every vowel followed by its syllable's stress (0 none,
+// 1 primary, 2 secondary), and "." between syllables, as "b ax0 . n ae1 . n ax0". Whatever
+// the text holds (it may come from a user's own database), these functions read it without
+// failing: empty tokens are skipped and a token they do not know is an unknown consonant.
+namespace words::sound {
+
+// A vowel's name, bare ("ax") or with one stress digit 0-2 ("ax1").
+bool isVowel(std::string_view phone);
+// One of the 24 consonants' names.
+bool isConsonant(std::string_view phone);
+// A vowel's stress digit (0 for a bare vowel); -1 for anything that is not a vowel.
+int stressOf(std::string_view phone);
+
+int syllables(std::string_view stored);
+// One digit per vowel, in order: "010" for banana.
+std::string stress(std::string_view stored);
+// What a rhyming word shares: the phones from the last stressed vowel (primary or secondary)
+// on, without stress or breaks ("ae t" for cat and acrobat). Without a stressed vowel it starts
+// at the last vowel, without any vowel it is every phone.
+std::string rhyme(std::string_view stored);
+// For reading: "/əˈbaʊt/", a primary stress mark before its syllable, secondary "ˌ", other
+// breaks ".". Empty when there is no phone at all.
+std::string ipa(std::string_view stored);
+// Phones with stress-marked vowels into the stored form, by the largest onset English allows
+// at each break. "." and empty or blank-holding phones are left out, as they would corrupt
+// the text.
+std::string syllabify(const std::vector<std::string>& phones);
+
+}  // namespace words::sound

@@ -1,0 +1,426 @@
+#include "LetterSoundRules.h"
+#include "core/LetterToSound.h"
+#include "core/Pronunciation.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace words::sound;
+
+namespace {
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::vector<std::string> toPhones(const QStringList& list) {
+    std::vector<std::string> phones;
+    for (const QString& phone : list) phones.push_back(phone.toStdString());
+    return phones;
+}
+
+std::string joined(const std::vector<std::string>& phones) {
+    std::string out;
+    for (const std::string& phone : phones) out += (out.empty() ? "" : " ") + phone;
+    return out;
+}
+
+// Maximum onset as a plain walk from the last phone back, the way the rules were first written:
+// consonants gather into the syllable being built until a vowel closes it, taking with it the
+// longest allowed onset before it. Consonants left before the first vowel join that syllable.
+std::string referenceSyllabify(const std::vector<std::string>& phones) {
+    const std::vector<std::vector<std::string>> tri = {
+        {"s", "t", "r"}, {"s", "p", "y"}, {"s", "p", "r"}, {"s", "p", "l"},
+        {"s", "k", "y"}, {"s", "k", "w"}, {"s", "k", "r"}, {"s", "k", "l"}};
+    const std::vector<std::vector<std::string>> di = {
+        {"z", "w"},  {"z", "l"}, {"v", "y"},  {"v", "r"},  {"v", "l"},  {"th", "w"}, {"th", "r"},
+        {"t", "y"},  {"t", "w"}, {"t", "r"},  {"sh", "w"}, {"sh", "r"}, {"sh", "n"}, {"sh", "m"},
+        {"sh", "l"}, {"s", "w"}, {"s", "v"},  {"s", "t"},  {"s", "r"},  {"s", "p"},  {"s", "n"},
+        {"s", "m"},  {"s", "l"}, {"s", "k"},  {"s", "f"},  {"p", "y"},  {"p", "w"},  {"p", "r"},
+        {"p", "l"},  {"n", "y"}, {"m", "y"},  {"m", "r"},  {"l", "y"},  {"k", "y"},  {"k", "w"},
+        {"k", "r"},  {"k", "l"}, {"hh", "y"}, {"hh", "w"}, {"hh", "r"}, {"hh", "l"}, {"g", "y"},
+        {"g", "w"},  {"g", "r"}, {"g", "l"},  {"f", "y"},  {"f", "r"},  {"f", "l"},  {"d", "y"},
+        {"d", "w"},  {"d", "r"}, {"b", "y"},  {"b", "w"},  {"b", "r"},  {"b", "l"}};
+    const auto member = [](const auto& list, const std::vector<std::string>& onset) {
+        return std::find(list.begin(), list.end(), onset) != list.end();
+    };
+    std::vector<std::vector<std::string>> syls;
+    std::vector<std::string> syl;
+    int i = static_cast<int>(phones.size()) - 1;
+    const auto vowelAt = [&](int k) { return k >= 0 && isVowel(phones[std::size_t(k)]); };
+    while (i >= 0) {
+        bool vowelLeft = false;
+        for (int k = 0; k <= i; ++k) vowelLeft = vowelLeft || vowelAt(k);
+        if (!vowelLeft) {
+            std::vector<std::string> rest(phones.begin(), phones.begin() + i + 1);
+            if (syls.empty()) {
+                syls.push_back(rest);
+            } else {
+                syls.front().insert(syls.front().begin(), rest.begin(), rest.end());
+            }
+            break;
+        }
+        const std::string& phone = phones[std::size_t(i)];
+        if (!isVowel(phone)) {
+            syl.insert(syl.begin(), phone);
+            --i;
+            continue;
+        }
+        std::vector<std::string> onset;
+        const auto at = [&](int k) { return phones[std::size_t(k)]; };
+        if (i >= 1 && !vowelAt(i - 1) && at(i - 1) != "ng") {
+            if (i >= 3 && member(tri, {at(i - 3), at(i - 2), at(i - 1)})) {
+                onset = {at(i - 3), at(i - 2), at(i - 1)};
+            } else if (i >= 2 && member(di, {at(i - 2), at(i - 1)})) {
+                onset = {at(i - 2), at(i - 1)};
+            } else {
+                onset = {at(i - 1)};
+            }
+        }
+        syl.insert(syl.begin(), phone);
+        syl.insert(syl.begin(), onset.begin(), onset.end());
+        syls.insert(syls.begin(), syl);
+        syl.clear();
+        i -= 1 + static_cast<int>(onset.size());
+    }
+    std::string out;
+    for (const auto& s : syls) out += (out.empty() ? "" : " . ") + joined(s);
+    return out;
+}
+
+// Questions about the letter after, the one three before (padding and beyond), the letter
+// itself, the letter before and the one three after; answers with no phone and with two.
+const char* const kTinyRules = R"(; a tiny rule set
+(set! tiny_rules '(
+(a ((n.name is #)
+    (((ax0 0.6) (ey1 0.4) ax0))
+    ((p.p.p.name is #)
+     (((ae1 1) ae1))
+     ((p.p.p.name is 0)
+      (((aa1 0.5) (ey1 0.5) ey1))
+      (((_epsilon_ 0.9) (ax0 0.1) _epsilon_))))))
+(b (((b 1) b)))
+(c ((n.n.n.name is 0) (((s 1) s)) (((k 1) k))))
+(d ((name is d) (((d 1) d)) (((t 1) t))))
+(e (((_epsilon_ 1) _epsilon_)))
+(x ((p.name is #) (((z 1) z)) (((k-s 1) k-s))))
+))
+)";
+
+const char* const kTinyCompact =
+    "a ?e# =ax0 ?a# =ae1 ?a0 =ey1 =\n"
+    "b =b\n"
+    "c ?g0 =s =k\n"
+    "d ?dd =d =t\n"
+    "e =\n"
+    "x ?c# =z =k-s\n"
+    "end\n";
+
+}  // namespace
+
+class TestPronunciation : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void measures_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("syllables");
+        QTest::addColumn<QString>("stress");
+        QTest::addColumn<QString>("rhyme");
+        QTest::addColumn<QString>("ipa");
+        QTest::newRow("banana") << "b ax0 . n ae1 . n ax0" << 3 << "010"
+                                << "ae n ax"
+                                << "/bəˈnæ.nə/";
+        QTest::newRow("cat") << "k ae1 t" << 1 << "1"
+                             << "ae t"
+                             << "/ˈkæt/";
+        QTest::newRow("hat") << "hh ae1 t" << 1 << "1"
+                             << "ae t"
+                             << "/ˈhæt/";
+        QTest::newRow("acrobat") << "ae1 . k r ax0 . b ae1 t" << 3 << "101"
+                                 << "ae t"
+                                 << "/ˈæ.krəˈbæt/";
+        QTest::newRow("what") << "w ah1 t" << 1 << "1"
+                              << "ah t"
+                              << "/ˈwʌt/";
+        QTest::newRow("about") << "ax0 . b aw1 t" << 2 << "01"
+                               << "aw t"
+                               << "/əˈbaʊt/";
+        QTest::newRow("aardvark") << "aa1 r d . v aa0 r k" << 2 << "10"
+                                  << "aa r d v aa r k"
+                                  << "/ˈɑrd.vɑrk/";
+        QTest::newRow("above: ah both ways") << "ah0 . b ah1 v" << 2 << "01"
+                                             << "ah v"
+                                             << "/əˈbʌv/";
+        QTest::newRow("butter: er unstressed") << "b ah1 . t er0" << 2 << "10"
+                                               << "ah t er"
+                                               << "/ˈbʌ.tɚ/";
+        QTest::newRow("bird: er stressed") << "b er1 d" << 1 << "1"
+                                           << "er d"
+                                           << "/ˈbɝd/";
+        QTest::newRow("celebrate: secondary last") << "s eh1 . l ax0 . b r ey2 t" << 3 << "102"
+                                                   << "ey t"
+                                                   << "/ˈsɛ.ləˌbreɪt/";
+        QTest::newRow("every other phone")
+            << "ch ao1 . dh oy0 . sh ih2 . zh uh0 . jh iy0 . th ow0 . ng uw0 . y eh0 . g ay0 "
+               ". f ey0 . hh er0 p"
+            << 11 << "10200000000"
+            << "ih zh uh jh iy th ow ng uw y eh g ay f ey hh er p"
+            << "/ˈtʃɔ.ðɔɪˌʃɪ.ʒʊ.dʒi.θoʊ.ŋu.jɛ.ɡaɪ.feɪ.hɚp/";
+        QTest::newRow("no stress: from the last vowel") << "t ax0 . d ey0" << 2 << "00"
+                                                        << "ey"
+                                                        << "/tə.deɪ/";
+        QTest::newRow("no vowel") << "hh m" << 0 << ""
+                                  << "hh m"
+                                  << "/hm/";
+        QTest::newRow("empty") << "" << 0 << ""
+                               << ""
+                               << "";
+        QTest::newRow("breaks alone") << ". . ." << 0 << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("stray blanks and breaks") << " . k  ae1\t. . t " << 1 << "1"
+                                                 << "ae t"
+                                                 << "/ˈkæ.t/";
+        QTest::newRow("bare vowel is unstressed") << "k ae t" << 1 << "0"
+                                                  << "ae t"
+                                                  << "/kæt/";
+        QTest::newRow("unknown phones stand") << "x ae1 q9 ae7" << 1 << "1"
+                                              << "ae q9 ae7"
+                                              << "/ˈxæq9ae7/";
+    }
+    void measures() {
+        QFETCH(QString, stored);
+        QFETCH(int, syllables);
+        QFETCH(QString, stress);
+        QFETCH(QString, rhyme);
+        QFETCH(QString, ipa);
+        const std::string text = stored.toStdString();
+        QCOMPARE(words::sound::syllables(text), syllables);
+        QCOMPARE(q(words::sound::stress(text)), stress);
+        QCOMPARE(q(words::sound::rhyme(text)), rhyme);
+        QCOMPARE(q(words::sound::ipa(text)), ipa);
+    }
+
+    void syllabify_data() {
+        QTest::addColumn<QStringList>("phones");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("banana") << QStringList{"b", "ax0", "n", "ae1", "n", "ax0"}
+                                << "b ax0 . n ae1 . n ax0";
+        QTest::newRow("three: s t r")
+            << QStringList{"ax0", "s", "t", "r", "ey1"} << "ax0 . s t r ey1";
+        QTest::newRow("three after a coda")
+            << QStringList{"eh1", "k", "s", "t", "r", "ax0"} << "eh1 k . s t r ax0";
+        QTest::newRow("two: b l") << QStringList{"ax0", "b", "l", "ey1", "z"} << "ax0 . b l ey1 z";
+        QTest::newRow("pair not an onset")
+            << QStringList{"k", "ae1", "m", "p", "ax0", "s"} << "k ae1 m . p ax0 s";
+        QTest::newRow("t s is no onset") << QStringList{"ih1", "t", "s", "ax0"} << "ih1 t . s ax0";
+        QTest::newRow("ng ends a syllable")
+            << QStringList{"s", "ih1", "ng", "er0"} << "s ih1 ng . er0";
+        QTest::newRow("ng before g")
+            << QStringList{"f", "ih1", "ng", "g", "er0"} << "f ih1 ng . g er0";
+        QTest::newRow("vowels side by side")
+            << QStringList{"k", "ey1", "aa0", "s"} << "k ey1 . aa0 s";
+        QTest::newRow("secondary kept")
+            << QStringList{"r", "ih0", "l", "ey2", "t"} << "r ih0 . l ey2 t";
+        QTest::newRow("leading cluster joins")
+            << QStringList{"k", "s", "t", "r", "iy1", "m"} << "k s t r iy1 m";
+        QTest::newRow("leading ng joins") << QStringList{"ng", "ax0"} << "ng ax0";
+        QTest::newRow("trailing cluster joins") << QStringList{"ae1", "s", "k", "t"} << "ae1 s k t";
+        QTest::newRow("no vowel") << QStringList{"hh", "m"} << "hh m";
+        QTest::newRow("nothing") << QStringList{} << "";
+        QTest::newRow("breaks, blanks and empties left out")
+            << QStringList{"k", "", ".", "a b", " ", "ae1", "t"} << "k ae1 t";
+    }
+    void syllabify() {
+        QFETCH(QStringList, phones);
+        QFETCH(QString, stored);
+        QCOMPARE(q(words::sound::syllabify(toPhones(phones))), stored);
+    }
+
+    // Breaks only ever fall between phones: every vowel heads one syllable, and nothing is
+    // lost, added or moved. Where they fall is the plain walk's.
+    void syllabifyProperties() {
+        const std::vector<std::string> names = {
+            "aa", "ae", "ah", "ao", "aw", "ax", "ay", "eh", "er", "ey", "ih", "iy", "ow", "oy",
+            "uh", "uw", "b",  "ch", "d",  "dh", "f",  "g",  "hh", "jh", "k",  "l",  "m",  "n",
+            "ng", "p",  "r",  "s",  "sh", "t",  "th", "v",  "w",  "y",  "z",  "zh"};
+        // The clusters' consonants come up more often, so long onsets are tried too.
+        const std::vector<std::string> clustered = {"s", "t", "r", "p", "k", "l", "w", "y"};
+        std::mt19937 random(33);
+        for (int run = 0; run < 4000; ++run) {
+            std::vector<std::string> phones(random() % 13);
+            int vowels = 0;
+            for (std::string& phone : phones) {
+                phone = random() % 3 == 0 ? clustered[random() % clustered.size()]
+                                          : names[random() % names.size()];
+                if (phone.size() == 2 && isVowel(phone)) {
+                    phone += static_cast<char>('0' + random() % 3);
+                    ++vowels;
+                }
+            }
+            const std::string stored = words::sound::syllabify(phones);
+            QCOMPARE(words::sound::syllables(stored), vowels);
+            std::string withoutBreaks;
+            for (std::size_t at = 0; at < stored.size();) {
+                if (stored.compare(at, 2, ". ") == 0) {
+                    at += 2;
+                } else {
+                    withoutBreaks += stored[at++];
+                }
+            }
+            QCOMPARE(q(withoutBreaks), q(joined(phones)));
+            QCOMPARE(q(stored), q(referenceSyllabify(phones)));
+        }
+    }
+
+    void compactForm() {
+        const auto compact = compactLetterSoundRules(kTinyRules);
+        QVERIFY(compact);
+        QCOMPARE(q(*compact), q(kTinyCompact));
+    }
+
+    void pronounce_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("last letter") << "a"
+                                     << "ax0";
+        QTest::newRow("after another") << "ba"
+                                       << "b ax0";
+        QTest::newRow("three before: beyond the padding") << "bab"
+                                                          << "b ey1 b";
+        QTest::newRow("first letter: three before is beyond") << "ab"
+                                                              << "ey1 b";
+        QTest::newRow("three before: the padding") << "bbab"
+                                                   << "b b ae1 b";
+        QTest::newRow("no phone, no vowel") << "bbbab"
+                                            << "b b b b";
+        QTest::newRow("before: the padding") << "xa"
+                                             << "z ax0";
+        QTest::newRow("split phone, then a break") << "axa"
+                                                   << "ey1 k . s ax0";
+        QTest::newRow("three after: beyond") << "cb"
+                                             << "s b";
+        QTest::newRow("three after: the padding") << "cbb"
+                                                  << "k b b";
+        QTest::newRow("three after: a letter") << "cbbb"
+                                               << "k b b b";
+        QTest::newRow("the letter itself") << "d"
+                                           << "d";
+        QTest::newRow("no phone at all") << "e"
+                                         << "";
+        QTest::newRow("letter without a tree") << "ga"
+                                               << "";
+        QTest::newRow("capital") << "Ba"
+                                 << "";
+        QTest::newRow("apostrophe") << "b'a"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void pronounce() {
+        QFETCH(QString, word);
+        QFETCH(QString, stored);
+        const auto rules = LetterToSound::fromCompact(kTinyCompact);
+        QVERIFY(rules);
+        QCOMPARE(q(rules->pronounce(word.toStdString())), stored);
+    }
+
+    void rejected_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("no end") << "b =b\n";
+        QTest::newRow("end cut") << "b =b\nend";
+        QTest::newRow("after the end") << "b =b\nend\nc =k\n";
+        QTest::newRow("question without no") << "b ?eh =b\nend\n";
+        QTest::newRow("question alone") << "b ?eh\nend\n";
+        QTest::newRow("token past the tree") << "b =b =k\nend\n";
+        QTest::newRow("unknown feature") << "b ?hh =b =k\nend\n";
+        QTest::newRow("unknown value") << "b ?eA =b =k\nend\n";
+        QTest::newRow("question too short") << "b ?e =b =k\nend\n";
+        QTest::newRow("question too long") << "b ?ehh =b =k\nend\n";
+        QTest::newRow("unknown phone") << "b =bx\nend\n";
+        QTest::newRow("vowel without stress") << "b =ax\nend\n";
+        QTest::newRow("vowel with stress 3") << "b =ax3\nend\n";
+        QTest::newRow("empty part") << "b =k-\nend\n";
+        QTest::newRow("bare token") << "b b\nend\n";
+        QTest::newRow("double space") << "b  =b\nend\n";
+        QTest::newRow("trailing space") << "b =b \nend\n";
+        QTest::newRow("letter alone") << "b\nend\n";
+        QTest::newRow("letter twice") << "b =b\nb =b\nend\n";
+        QTest::newRow("capital letter") << "B =b\nend\n";
+        QTest::newRow("blank line") << "\nend\n";
+        QTest::newRow("carriage return") << "b =b\r\nend\n";
+        QTest::newRow("NUL") << QString::fromUtf8("b =b\0\nend\n", 10);
+    }
+    void rejected() {
+        QFETCH(QString, text);
+        const std::string bytes = text.toStdString();
+        QVERIFY(!LetterToSound::fromCompact(bytes));
+    }
+
+    // Cut anywhere, the text is never taken for a smaller rule set; changed anywhere, it is
+    // either refused or gives guesses made only of phones and breaks.
+    void cutsAndChanges() {
+        const std::string whole = kTinyCompact;
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            QVERIFY2(!LetterToSound::fromCompact(whole.substr(0, length)),
+                     std::to_string(length).c_str());
+        }
+        const std::string alphabet = "abcdefgx?=-# 0\n12";
+        std::mt19937 random(33);
+        for (int run = 0; run < 3000; ++run) {
+            std::string text = whole;
+            for (int change = 0; change < 3; ++change) {
+                text[random() % text.size()] = alphabet[random() % alphabet.size()];
+            }
+            const auto rules = LetterToSound::fromCompact(text);
+            if (!rules) continue;
+            for (const char* word : {"a", "ab", "axa", "cbbb", "bbab", "dex"}) {
+                const std::string guess = rules->pronounce(word);
+                std::size_t at = 0;
+                while (at < guess.size()) {
+                    const std::size_t end = std::min(guess.find(' ', at), guess.size());
+                    const std::string phone = guess.substr(at, end - at);
+                    QVERIFY2(phone == "." || isConsonant(phone) || stressOf(phone) >= 0,
+                             (text + " -> " + guess).c_str());
+                    at = end + 1;
+                }
+            }
+        }
+    }
+
+    void rulesRejected_data() {
+        QTest::addColumn<QString>("scm");
+        QTest::newRow("no rules") << "(define x 1)";
+        QTest::newRow("unbalanced") << "(set! r '((b (((b 1) b))))";
+        QTest::newRow("unknown feature") << "(set! r '((b ((p.p.p.p.name is a) (((b 1) b)) "
+                                            "(((p 1) p))))))";
+        QTest::newRow("long value") << "(set! r '((b ((n.name is ab) (((b 1) b)) "
+                                       "(((p 1) p))))))";
+        QTest::newRow("unknown phone") << "(set! r '((b (((bb 1) bb)))))";
+        QTest::newRow("letter twice") << "(set! r '((b (((b 1) b))) (b (((b 1) b)))))";
+    }
+    void rulesRejected() {
+        QFETCH(QString, scm);
+        QVERIFY(!compactLetterSoundRules(scm.toStdString()));
+    }
+
+    void shippedRules() {
+        QFile file(QStringLiteral(TAMBREL_SOURCE_DIR "/data/letter-sounds.txt"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.size() < 1024 * 1024);
+        const auto rules = LetterToSound::fromCompact(text.toStdString());
+        QVERIFY(rules);
+        QCOMPARE(q(rules->pronounce("cat")), QStringLiteral("k ae1 t"));
+        QCOMPARE(words::sound::syllables(rules->pronounce("banana")), 3);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPronunciation)
+#include "tst_pronunciation.moc"
