@@ -1,5 +1,6 @@
 #include "WordPackWriter.h"
 
+#include "core/PhoneCode.h"
 #include "core/WordDatabase.h"
 #include "core/WordPack.h"
 #include "core/WordsFailure.h"
@@ -7,12 +8,14 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 namespace {
 
 struct Blobs {
-    bool withInfo = false;
-    std::string words, ends, levels, parts;
+    bool withInfo = false, withSounds = false;
+    std::string words, ends, levels, parts, sounds, topics;
 };
 
 // Every word the walk hands over, with what the command line filters on.
@@ -21,14 +24,35 @@ Blobs collect(const std::string& path) {
     database.open(path);
     Blobs blobs;
     blobs.withInfo = database.hasWordInfo();
-    database.forEachWord(blobs.withInfo, false, 0, [&blobs](const words::WordRow& row) {
+    blobs.withSounds = database.hasWordSounds();
+    std::map<std::uint64_t, std::size_t> sets;
+    std::string numbers;
+    const auto each = [&blobs, &sets, &numbers](const words::WordRow& row) {
         blobs.words.append(row.word);
         const auto end = static_cast<std::uint32_t>(blobs.words.size());
         for (int shift = 0; shift < 32; shift += 8) blobs.ends += static_cast<char>(end >> shift);
         blobs.levels += static_cast<char>(row.level);
         blobs.parts += static_cast<char>(row.partMask & 0xFF);
         blobs.parts += static_cast<char>(row.partMask >> 8);
-    });
+        if (!blobs.withSounds) return;
+        // A line a word: no packed pronunciation holds a line break.
+        blobs.sounds += words::sound::packPhones(row.pronunciations) + '\n';
+        const auto set = sets.try_emplace(row.topics, sets.size()).first->second;
+        numbers += static_cast<char>(set);
+        numbers += static_cast<char>(set >> 8);
+    };
+    database.forEachWord(blobs.withInfo, false, 0, each, blobs.withSounds);
+    if (!blobs.withSounds) return blobs;
+    // A few thousand different sets of topics, each stored once.
+    if (sets.size() > 0xFFFF) throw words::WordsFailure("too many different sets of topics");
+    std::vector<std::uint64_t> bySet(sets.size());
+    for (const auto& [mask, set] : sets) bySet[set] = mask;
+    blobs.topics += static_cast<char>(sets.size());
+    blobs.topics += static_cast<char>(sets.size() >> 8);
+    for (const std::uint64_t mask : bySet)
+        for (int shift = 0; shift < 64; shift += 8)
+            blobs.topics += static_cast<char>(mask >> shift);
+    blobs.topics += numbers;
     return blobs;
 }
 
@@ -46,9 +70,9 @@ public:
     }
     void insert(const Blobs& blobs) {
         sqlite3_stmt* insert = nullptr;
-        if (sqlite3_prepare_v2(m_db,
-                               "INSERT INTO word_pack VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)", -1,
-                               &insert, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(
+                m_db, "INSERT INTO word_pack VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
+                -1, &insert, nullptr) != SQLITE_OK)
             fail();
         const std::string schema = words::pack::schemaOf(m_db);
         sqlite3_bind_int(insert, 1, words::pack::kVersion);
@@ -57,6 +81,10 @@ public:
         sqlite3_bind_int(insert, 4, blobs.withInfo);
         int column = 5;
         for (const std::string* blob : {&blobs.words, &blobs.ends, &blobs.levels, &blobs.parts})
+            sqlite3_bind_blob64(insert, column++, blob->data(),
+                                static_cast<sqlite3_uint64>(blob->size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert, column++, blobs.withSounds);
+        for (const std::string* blob : {&blobs.sounds, &blobs.topics})
             sqlite3_bind_blob64(insert, column++, blob->data(),
                                 static_cast<sqlite3_uint64>(blob->size()), SQLITE_STATIC);
         const bool inserted = sqlite3_step(insert) == SQLITE_DONE;
@@ -88,9 +116,10 @@ bool writeWordPack(const std::string& path, std::string& error) {
         writer.run(
             "BEGIN; DROP TABLE IF EXISTS word_pack; CREATE TABLE word_pack (version INTEGER, "
             "rows INTEGER, schema TEXT, info INTEGER, words BLOB, ends BLOB, levels BLOB, "
-            "parts BLOB)");
+            "parts BLOB, sound INTEGER, sounds BLOB, topics BLOB)");
         // The triggers first: the schema the copy records holds them.
-        for (const words::pack::Trigger& trigger : words::pack::triggers(blobs.withInfo))
+        for (const words::pack::Trigger& trigger :
+             words::pack::triggers(blobs.withInfo, blobs.withSounds))
             writer.run(trigger.sql);
         writer.insert(blobs);
         writer.run("COMMIT");

@@ -1,20 +1,30 @@
 // Builds the word database the program ships with from a plain word list (one word a line) and,
 // when given, what is known of each word (data/word-info.tsv, written by make_word_info) into
 // table `word_info` beside `words`.
-// Usage: make_word_db WORDS.txt OUT.mdb [WORD_INFO.tsv]
+// Usage: make_word_db WORDS.txt OUT.mdb [WORD_INFO.tsv [WORD_SOUNDS.tsv BEYOND.tsv
+//                                                     LETTER_SOUNDS.txt]]
+//
+// The sounds (data/word-sounds.tsv, written by make_word_sounds) go into table `word_sound`
+// (see core/WordDatabase.h), the dictionary's words beyond the list into `sounds_beyond_list`
+// (word, pronunciations) and the letter-to-sound rules into `letter_sounds` (rules), so a word
+// to rhyme with may be any word at all.
 //
 // The database is written to a temporary file and renamed into place, so an interrupted
 // build never leaves a half-filled database beside the program.
 #include "WordPackWriter.h"
+#include "core/PhoneCode.h"
+#include "core/Topics.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +100,85 @@ bool fillInfo(sqlite3* db, std::istream& in) {
     return ok && exec(db, "COMMIT;");
 }
 
+class Insert {
+public:
+    Insert(sqlite3* db, const char* sql) : m_db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK) fail();
+    }
+    ~Insert() { sqlite3_finalize(m_statement); }
+    Insert(const Insert&) = delete;
+    Insert& operator=(const Insert&) = delete;
+    bool ok() const { return m_ok; }
+    // Binds the texts in order (an empty text as NULL), then the integers after them.
+    void row(std::initializer_list<std::string_view> texts,
+             std::initializer_list<sqlite3_int64> numbers = {}) {
+        int column = 1;
+        for (const std::string_view text : texts)
+            if (text.empty())
+                sqlite3_bind_null(m_statement, column++);
+            else
+                sqlite3_bind_text(m_statement, column++, text.data(), static_cast<int>(text.size()),
+                                  SQLITE_STATIC);
+        for (const sqlite3_int64 number : numbers)
+            sqlite3_bind_int64(m_statement, column++, number);
+        if (sqlite3_step(m_statement) != SQLITE_DONE) fail();
+        sqlite3_reset(m_statement);
+    }
+
+private:
+    void fail() {
+        if (m_ok) std::cerr << "make_word_db: " << sqlite3_errmsg(m_db) << '\n';
+        m_ok = false;
+    }
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+    bool m_ok = true;
+};
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+    return fields;
+}
+
+// word TAB source TAB pronunciations TAB topics (names) -> table word_sound; word TAB
+// pronunciations -> sounds_beyond_list; the rules' text -> letter_sounds.
+bool fillSounds(sqlite3* db, std::istream& sounds, std::istream& beyond, std::istream& rules) {
+    if (!exec(db,
+              "BEGIN; CREATE TABLE word_sound (word TEXT PRIMARY KEY, source INTEGER, "
+              "pronunciations TEXT, topics INTEGER) WITHOUT ROWID; "
+              "CREATE TABLE sounds_beyond_list (word TEXT PRIMARY KEY, pronunciations TEXT) "
+              "WITHOUT ROWID; CREATE TABLE letter_sounds (rules TEXT);"))
+        return false;
+    {
+        Insert insert(db, "INSERT INTO word_sound VALUES (?1, ?3, ?2, ?4)");
+        const std::string sources[] = {"dictionary", "inflection", "guess"};
+        for (std::string line; insert.ok() && std::getline(sounds, line);) {
+            const std::vector<std::string> f = fieldsOf(line);
+            if (f.size() < 3) continue;
+            const auto source = std::find(std::begin(sources), std::end(sources), f[1]);
+            const std::string packed = words::sound::packPhones(f[2]);
+            insert.row({f[0], packed}, {source - std::begin(sources) + 1,
+                                        static_cast<sqlite3_int64>(words::topics::maskOfStored(
+                                            f.size() > 3 ? f[3] : ""))});
+        }
+        if (!insert.ok()) return false;
+    }
+    {
+        Insert insert(db, "INSERT INTO sounds_beyond_list VALUES (?1, ?2)");
+        for (std::string line; insert.ok() && std::getline(beyond, line);) {
+            const std::vector<std::string> f = fieldsOf(line);
+            if (f.size() == 2) insert.row({f[0], words::sound::packPhones(f[1])});
+        }
+        if (!insert.ok()) return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(rules), {}};
+    Insert insert(db, "INSERT INTO letter_sounds VALUES (?1)");
+    insert.row({text});
+    return insert.ok() && exec(db, "COMMIT;");
+}
+
 // The share of the list's words that have a part of speech and a definition, overall and for
 // the two commonest levels.
 bool reportCoverage(sqlite3* db) {
@@ -118,8 +207,9 @@ bool reportCoverage(sqlite3* db) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::cerr << "usage: make_word_db WORDS.txt OUT.mdb [WORD_INFO.tsv]\n";
+    if (argc != 3 && argc != 4 && argc != 7) {
+        std::cerr << "usage: make_word_db WORDS.txt OUT.mdb [WORD_INFO.tsv [WORD_SOUNDS.tsv "
+                     "BEYOND.tsv LETTER_SOUNDS.txt]]\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -128,10 +218,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ifstream info;
-    if (argc == 4) {
+    if (argc >= 4) {
         info.open(argv[3], std::ios::binary);
         if (!info) {
             std::cerr << "make_word_db: cannot read " << argv[3] << '\n';
+            return 1;
+        }
+    }
+    std::ifstream sounds[3];
+    for (int i = 0; argc == 7 && i < 3; ++i) {
+        sounds[i].open(argv[4 + i], std::ios::binary);
+        if (!sounds[i]) {
+            std::cerr << "make_word_db: cannot read " << argv[4 + i] << '\n';
             return 1;
         }
     }
@@ -143,6 +241,7 @@ int main(int argc, char** argv) {
     long count = 0;
     bool ok = sqlite3_open(temporary.c_str(), &db) == SQLITE_OK && fill(db, in, count) &&
               (!info.is_open() || (fillInfo(db, info) && reportCoverage(db))) &&
+              (!sounds[0].is_open() || fillSounds(db, sounds[0], sounds[1], sounds[2])) &&
               exec(db, "PRAGMA page_size = 65536; VACUUM;");
     if (sqlite3_close(db) != SQLITE_OK) ok = false;
     // The packed copy goes in last, read from the finished file as the command line reads it.

@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include "cli/HelpText.h"
+#include "core/Topics.h"
 #include "core/Unicode.h"
 #include "core/WordInfo.h"
 
@@ -42,6 +43,14 @@ enum Code : int {
     Seed,
     Database,
     HelpAll,
+    Syllables,
+    MinSyllables,
+    MaxSyllables,
+    Stress,
+    RhymesWith,
+    Topic,
+    Topics,
+    Pronounce,
 };
 
 // Every option by its long name; the one-letter names also answer as --n, --l, ... as they
@@ -79,6 +88,14 @@ const option kOptions[] = {
     {"output", required_argument, nullptr, 'o'},
     {"o", required_argument, nullptr, 'o'},
     {"database", required_argument, nullptr, Database},
+    {"syllables", required_argument, nullptr, Syllables},
+    {"min-syllables", required_argument, nullptr, MinSyllables},
+    {"max-syllables", required_argument, nullptr, MaxSyllables},
+    {"stress", required_argument, nullptr, Stress},
+    {"rhymes-with", required_argument, nullptr, RhymesWith},
+    {"topic", required_argument, nullptr, Topic},
+    {"topics", no_argument, nullptr, Topics},
+    {"pronounce", no_argument, nullptr, Pronounce},
     {nullptr, 0, nullptr, 0},
 };
 constexpr const char* kShortOptions = ":hvn:l:uo:";
@@ -238,6 +255,69 @@ void readWordInfoFilters(const Values& values, CliOptions& options) {
     }
 }
 
+// No English word has more syllables than this; a count above it is a slip.
+constexpr int kMostSyllables = 30;
+
+int syllableCount(const Values& values, int code) {
+    const std::string text = values.value(code);
+    const auto n = digitsValue(text);
+    if (!n || *n < 1 || *n > kMostSyllables)
+        usage("--" + nameOf(code) + ": '" + text + "' is not a syllable count from 1 to " +
+              std::to_string(kMostSyllables));
+    return static_cast<int>(*n);
+}
+
+void readSoundFilters(const Values& values, CliOptions& options) {
+    const bool range = values.isSet(MinSyllables) || values.isSet(MaxSyllables);
+    if (values.isSet(Syllables)) {
+        if (range) usage("--syllables and --min-syllables/--max-syllables: choose one");
+        options.minSyllables = syllableCount(values, Syllables);
+        options.maxSyllables = options.minSyllables;
+    }
+    if (values.isSet(MinSyllables)) options.minSyllables = syllableCount(values, MinSyllables);
+    if (values.isSet(MaxSyllables)) options.maxSyllables = syllableCount(values, MaxSyllables);
+    if (options.maxSyllables && options.minSyllables > *options.maxSyllables)
+        usage("--min-syllables: " + std::to_string(options.minSyllables) +
+              " is above --max-syllables " + std::to_string(*options.maxSyllables));
+    if (values.isSet(Stress)) {
+        options.stress = values.value(Stress);
+        const bool digits = !options.stress.empty() &&
+                            options.stress.size() <= static_cast<std::size_t>(kMostSyllables) &&
+                            options.stress.find_first_not_of("01") == std::string::npos;
+        if (!digits)
+            usage("--stress: '" + options.stress +
+                  "' is not a pattern of 0 and 1, one a syllable (1: stressed)");
+    }
+    if (values.isSet(RhymesWith)) {
+        options.rhymesWith = values.value(RhymesWith);
+        std::size_t at = 0;
+        bool letter = false;
+        while (at < options.rhymesWith.size())
+            letter |= unicode::isLetter(unicode::next(options.rhymesWith, at));
+        if (!letter) usage("--rhymes-with: '" + options.rhymesWith + "' has no letter in it");
+    }
+    if (values.isSet(Topic)) {
+        const std::string list = values.value(Topic);
+        const auto mask = words::topics::maskOf(list);
+        if (!mask || !*mask) {
+            // "motion" is a noun's and a verb's: named once.
+            std::vector<std::string_view> names;
+            for (std::size_t i = 0; i < words::topics::kTopicCount; ++i)
+                if (words::topics::isTopic(i) &&
+                    std::ranges::find(names, words::topics::shortName(i)) == names.end())
+                    names.push_back(words::topics::shortName(i));
+            std::string all;
+            for (const std::string_view name : names)
+                all += (all.empty() ? "" : ", ") + std::string(name);
+            usage("--topic: '" + list + "' is not a comma-separated list of topics (" + all +
+                  "; noun.NAME or verb.NAME for one part)");
+        }
+        options.topics = *mask;
+    }
+    options.listTopics = values.isSet(Topics);
+    options.pronounce = values.isSet(Pronounce);
+}
+
 // Reads every option into `values`; what a well-formed command line cannot be is refused with
 // the messages tambrel-words has always given.
 Values readArguments(int argc, char** argv, std::string& positional) {
@@ -310,6 +390,7 @@ CliOptions parseCommandLine(int argc, char** argv) {
         if (options.pattern.empty()) usage("--pattern: must not be empty");
     }
     readWordInfoFilters(values, options);
+    readSoundFilters(values, options);
     options.upper = values.isSet('u');
 
     if (values.isSet(Layout_) && values.isSet(Separator))
@@ -328,6 +409,8 @@ CliOptions parseCommandLine(int argc, char** argv) {
     // The definitions are fields of their own line.
     if (options.define && (options.layout != Layout::MultipleLines || options.perLine))
         usage("--define: only with the lines layout, one word a line");
+    if (options.pronounce && (options.layout != Layout::MultipleLines || options.perLine))
+        usage("--pronounce: only with the lines layout, one word a line");
     options.available = values.isSet(Available);
     if (values.isSet(Crlf)) options.lineEnd = words::layout::LineEnd::CrLf;
     options.unique = values.isSet(Unique);

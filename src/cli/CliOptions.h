@@ -27,6 +27,14 @@ struct CliOptions {
     int level = 0;            // 0: any; else only words of this level or below
     std::uint16_t parts = 0;  // 0: any; else a word_info mask of which one must fit
     bool define = false;      // a tab, the parts of speech, a tab and the definitions per word
+    // How the words sound and what they are about; every one given must hold.
+    int minSyllables = 0;             // 0: any
+    std::optional<int> maxSyllables;  // none: no limit
+    std::string stress;               // one 0 or 1 a syllable; empty: any
+    std::string rhymesWith;           // empty: none
+    std::uint64_t topics = 0;         // 0: any; else a core/Topics.h mask of which one must fit
+    bool listTopics = false;          // every topic and how many words pass in it, not words
+    bool pronounce = false;           // a tab, the syllables, a tab and the pronunciation per word
     std::optional<std::uint64_t> perLine;  // words per line, joined by the separator
     bool available = false;                // the figures of the choice instead of words
     bool upper = false;
@@ -37,6 +45,12 @@ struct CliOptions {
     std::optional<std::uint64_t> seed;
     std::string output;    // empty: standard output
     std::string database;  // empty: dbWords.mdb beside the program
+
+    // Whether a run needs the words' sounds or topics.
+    bool withSounds() const {
+        return minSyllables || maxSyllables || !stress.empty() || !rhymesWith.empty() || topics ||
+               listTopics || pronounce;
+    }
 
     bool help = false;
     bool version = false;

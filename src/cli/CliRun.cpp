@@ -7,6 +7,7 @@
 #include "cli/SystemRandom.h"
 #include "cli/WordSink.h"
 #include "core/TextLayout.h"
+#include "core/Topics.h"
 
 #include <cmath>
 #include <cstdio>
@@ -123,11 +124,27 @@ std::string availability(std::uint32_t n, const CliOptions& options) {
            "bits per line of " + std::to_string(k) + " words: " + figure(k) + end;
 }
 
+// Every topic, a line each: its name, a tab and how many of the passing words it holds.
+std::string topicList(const EncodedWords& words, const CliOptions& options) {
+    std::string list;
+    for (std::size_t i = 0; i < words::topics::kTopicCount; ++i)
+        if (words::topics::isTopic(i))
+            list += std::string(words::topics::kTopicNames[i]) + '\t' +
+                    std::to_string(words.topicCounts()[i]) +
+                    std::string(layout::lineEnd(options.lineEnd));
+    return list;
+}
+
 }  // namespace
 
 int runCli(const CliOptions& options) {
     const EncodedWords words = loadWords(options);
     const std::uint32_t n = words.count();
+    if (options.listTopics) {
+        WordSink sink(options.output);
+        if (sink.write(topicList(words, options))) sink.finish();
+        return 0;
+    }
     if (options.available) {
         WordSink sink(options.output);
         if (sink.write(availability(n, options))) sink.finish();

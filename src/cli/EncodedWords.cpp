@@ -3,14 +3,20 @@
 #include "cli/CliOptions.h"
 #include "cli/ProgramFolder.h"
 #include "core/FileSystem.h"
+#include "core/PhoneCode.h"
+#include "core/Pronunciation.h"
 #include "core/ProperCase.h"
+#include "core/SoundTest.h"
+#include "core/Topics.h"
 #include "core/Unicode.h"
 #include "core/WordDatabase.h"
 #include "core/WordFilter.h"
+#include "core/WordInfo.h"
 #include "core/WordPack.h"
 #include "core/WordPattern.h"
 #include "core/WordsFailure.h"
 
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -32,6 +38,41 @@ void appendField(std::string& entry, std::string_view text) {
     }
 }
 
+CliFailure noSounds(const std::string& path) {
+    return CliFailure{CliFailure::Runtime,
+                      path +
+                          ": the word database does not know how its words sound (for "
+                          "--syllables, --min-syllables, --max-syllables, --stress, "
+                          "--rhymes-with, --topic, --topics, --pronounce)"};
+}
+
+// What a run asks of the words' sound: the word to rhyme with is looked up (or guessed, which
+// the run says) once, before the list is read.
+words::sound::SoundCriteria soundCriteria(const CliOptions& options, const std::string& path) {
+    words::sound::SoundCriteria criteria{
+        options.minSyllables, options.maxSyllables, options.stress, {}, {}, options.topics};
+    if (options.rhymesWith.empty()) return criteria;
+    words::WordInfoReader reader;
+    if (!reader.open(path) || !reader.hasSounds()) throw noSounds(path);
+    const auto pronounced = reader.pronounce(options.rhymesWith);
+    if (!pronounced)
+        throw CliFailure{CliFailure::Runtime,
+                         "--rhymes-with: '" + options.rhymesWith + "' cannot be pronounced"};
+    for (const std::string& p : pronounced->pronunciations)
+        criteria.rhymes.push_back(words::sound::rhyme(p));
+    criteria.rhymingWord = unicode::lowerWithoutMarks(options.rhymesWith);
+    if (pronounced->source != words::Pronounced::List) {
+        const std::string shown = words::sound::ipa(pronounced->pronunciations.front());
+        std::fprintf(stderr, "tambrel-words: '%s' is not in the word list; %s %s\n",
+                     options.rhymesWith.c_str(),
+                     pronounced->source == words::Pronounced::Dictionary
+                         ? "the pronouncing dictionary says"
+                         : "not in the pronouncing dictionary either; guessed from its letters:",
+                     shown.c_str());
+    }
+    return criteria;
+}
+
 }  // namespace
 
 EncodedWords loadWords(const CliOptions& options) {
@@ -47,6 +88,8 @@ EncodedWords loadWords(const CliOptions& options) {
                                                     : std::numeric_limits<std::size_t>::max();
     const auto minLength = static_cast<std::size_t>(options.minLength);
     const bool withInfo = options.level || options.parts || options.define;
+    const bool withSounds = options.withSounds();
+    const words::sound::SoundTest soundTest(soundCriteria(options, path));
 
     std::string entry;
     std::unordered_set<std::string> written;
@@ -63,6 +106,7 @@ EncodedWords loadWords(const CliOptions& options) {
         // A word without the letter to test passes, as it does in the window.
         for (const words::filter::WordTest& test : tests)
             if (test(row.word) == words::filter::Verdict::Fails) return false;
+        if (withSounds && !soundTest(row.word, row.pronunciations, row.topics)) return false;
         return !pattern || pattern->matches(row.word);
     };
     const auto take = [&](const words::WordRow& row) {
@@ -74,13 +118,24 @@ EncodedWords loadWords(const CliOptions& options) {
         // No word twice means no two equal words as they are written: "Polish" and "polish"
         // are one word with -u, and a row the file holds twice is one word.
         if (options.unique && !written.emplace(word).second) return;
-        if (!options.define) {
+        if (options.listTopics) words.countTopics(row.topics);
+        if (!options.define && !options.pronounce) {
             words.append(word);
             return;
         }
         if (!options.upper) entry = word;
-        appendField(entry, row.parts);
-        appendField(entry, row.definitions);
+        if (options.define) {
+            appendField(entry, row.parts);
+            appendField(entry, row.definitions);
+        }
+        if (options.pronounce) {
+            // The first pronunciation is the one shown; a word not known gets empty fields.
+            const std::string_view first = row.pronunciations.substr(
+                0, std::min(row.pronunciations.find(';'), row.pronunciations.size()));
+            appendField(entry, first.empty() ? std::string()
+                                             : std::to_string(words::sound::syllables(first)));
+            appendField(entry, first.empty() ? std::string() : words::sound::ipa(first));
+        }
         words.append(entry);
     };
     const auto noInformation = [&path] {
@@ -91,16 +146,23 @@ EncodedWords loadWords(const CliOptions& options) {
     };
     // The packed copy, when the file has one that can be trusted, gives the very rows the walk
     // below would, in a few reads; definitions are not in it.
-    if (auto pack = options.define ? std::nullopt : words::pack::read(path, withInfo)) {
+    if (auto pack = options.define ? std::nullopt : words::pack::read(path, withInfo, withSounds)) {
         if (withInfo && !pack->withInfo()) throw noInformation();
-        const bool everyWord =
-            tests.empty() && !pattern && !lengths && !withInfo && !options.upper && !options.unique;
+        if (withSounds && !pack->withSounds()) throw noSounds(path);
+        const bool everyWord = tests.empty() && !pattern && !lengths && !withInfo && !withSounds &&
+                               !options.upper && !options.unique;
         if (everyWord) return EncodedWords(std::move(*pack));
         words::WordRow row;
+        std::string sounds;
         for (std::uint32_t i = 0; i < pack->count(); ++i) {
             row.word = pack->word(i);
             row.level = pack->level(i);
             row.partMask = pack->parts(i);
+            if (withSounds) {
+                sounds = words::sound::unpackPhones(pack->pronunciations(i));
+                row.pronunciations = sounds;
+            }
+            row.topics = pack->topics(i);
             if (passes(row)) take(row);
         }
         return words;
@@ -109,10 +171,13 @@ EncodedWords loadWords(const CliOptions& options) {
     try {
         database.open(path);
         if (withInfo && !database.hasWordInfo()) throw noInformation();
-        database.forEachWord(withInfo, options.define, options.level,
-                             [&](const words::WordRow& row) {
-                                 if (passes(row)) take(row);
-                             });
+        if (withSounds && !database.hasWordSounds()) throw noSounds(path);
+        database.forEachWord(
+            withInfo, options.define, options.level,
+            [&](const words::WordRow& row) {
+                if (passes(row)) take(row);
+            },
+            withSounds);
     } catch (const words::WordsFailure& failure) {
         throw CliFailure{CliFailure::Runtime, path + ": " + failure.description()};
     }

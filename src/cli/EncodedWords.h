@@ -2,6 +2,7 @@
 
 #include "cli/ByteBlock.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -37,6 +38,11 @@ public:
                       : View{m_bytes.view().data(), m_starts.data()};
     }
     std::string_view word(std::uint32_t i) const { return view().word(i); }
+    // How many of the words so far are filed under each topic (core/Topics.h), when counted.
+    void countTopics(std::uint64_t topics) {
+        for (std::size_t i = 0; topics; ++i, topics >>= 1) m_topicCounts[i] += topics & 1;
+    }
+    const std::array<std::uint32_t, 64>& topicCounts() const { return m_topicCounts; }
     void append(std::string_view word) {
         m_bytes.append(word);
         m_starts.push_back(static_cast<std::uint32_t>(m_bytes.size()));
@@ -46,6 +52,7 @@ private:
     ByteBlock m_bytes;
     std::vector<std::uint32_t> m_starts{0};
     std::optional<words::WordPack> m_pack;
+    std::array<std::uint32_t, 64> m_topicCounts{};
 };
 
 // Reads the word database (read only, as the window does) and keeps the words that pass.

@@ -162,4 +162,17 @@ std::string_view trimmed(std::string_view utf8) {
     return utf8.substr(from, to - from);
 }
 
+std::string lowerWithoutMarks(std::string_view utf8) {
+    std::string plain;
+    for (std::size_t at = 0; at < utf8.size();) {
+        utf8proc_int32_t parts[8];
+        const auto n = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(next(utf8, at)), parts,
+                                               8, UTF8PROC_DECOMPOSE, nullptr);
+        for (utf8proc_ssize_t i = 0; i < n && i < 8; ++i)
+            if (utf8proc_category(parts[i]) != UTF8PROC_CATEGORY_MN)
+                append(plain, toLower(static_cast<char32_t>(parts[i])));
+    }
+    return plain;
+}
+
 }  // namespace unicode

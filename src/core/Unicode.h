@@ -51,6 +51,9 @@ bool isSpace(char32_t c);
 
 // Every character of the text mapped with toLower().
 std::string lower(std::string_view utf8);
+// The text in lower case without its accents ("Café" -> "cafe"): each character decomposed, its
+// combining marks left out.
+std::string lowerWithoutMarks(std::string_view utf8);
 // The text without blanks (isSpace) at either end.
 std::string_view trimmed(std::string_view utf8);
 

@@ -2,6 +2,8 @@
 
 #include "core/FileSystem.h"
 #include "core/InfoTable.h"
+#include "core/PhoneCode.h"
+#include "core/Topics.h"
 #include "core/Unicode.h"
 #include "core/WordInfo.h"
 #include "core/WordsFailure.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <unordered_map>
 
 namespace words {
 
@@ -108,7 +111,8 @@ int authorize(void* readsInfo, int action, const char* first, const char* second
         case SQLITE_READ:
             return first && (sqlite3_stricmp(first, "words") == 0 ||
                              (*static_cast<bool*>(readsInfo) &&
-                              sqlite3_stricmp(first, "word_info") == 0))
+                              (sqlite3_stricmp(first, "word_info") == 0 ||
+                               sqlite3_stricmp(first, "word_sound") == 0)))
                        ? SQLITE_OK
                        : SQLITE_DENY;
         case SQLITE_FUNCTION:
@@ -265,21 +269,44 @@ void WordDatabase::forEachRow(std::string_view sql,
         false);
 }
 
-bool WordDatabase::hasWordInfo() const {
+bool WordDatabase::canRead(const char* sql) const {
     if (!m_db) return false;
     sqlite3_stmt* probe = nullptr;
     m_readsInfo = true;
-    const bool readable = sqlite3_prepare_v2(m_db,
-                                             "select word, level, pos, definitions "
-                                             "from word_info",
-                                             -1, &probe, nullptr) == SQLITE_OK;
+    const bool readable = sqlite3_prepare_v2(m_db, sql, -1, &probe, nullptr) == SQLITE_OK;
     sqlite3_finalize(probe);
     m_readsInfo = false;
     return readable;
 }
 
+bool WordDatabase::hasWordInfo() const {
+    return canRead("select word, level, pos, definitions from word_info");
+}
+
+bool WordDatabase::hasWordSounds() const {
+    return canRead("select word, source, pronunciations, topics from word_sound");
+}
+
 void WordDatabase::forEachWord(bool withInfo, bool definitions, int levelCeiling,
-                               const std::function<void(const WordRow&)>& row) {
+                               const std::function<void(const WordRow&)>& row, bool withSounds) {
+    // Words the table holds in another form than the list's (a wrong type, a blob) know nothing.
+    std::unordered_map<std::string, std::pair<std::string, std::uint64_t>> sounds;
+    if (withSounds) {
+        walk(
+            std::string("select ") + kEachWord + "(word, pronunciations, topics) from word_sound",
+            [&sounds](sqlite3_value** values) {
+                if (sqlite3_value_type(values[0]) != SQLITE_TEXT) return;
+                const bool text = sqlite3_value_type(values[1]) == SQLITE_TEXT;
+                const sqlite3_int64 topics = sqlite3_value_type(values[2]) == SQLITE_INTEGER
+                                                 ? sqlite3_value_int64(values[2])
+                                                 : 0;
+                sounds.try_emplace(std::string(textOf(values[0])),
+                                   text ? sound::unpackPhones(textOf(values[1])) : std::string(),
+                                   static_cast<std::uint64_t>(topics) &
+                                       ((std::uint64_t{1} << topics::kTopicCount) - 1));
+            },
+            true);
+    }
     InfoTable info;
     if (withInfo) {
         // Rows left out here cost SQLite far less than handing them over.
@@ -312,12 +339,17 @@ void WordDatabase::forEachWord(bool withInfo, bool definitions, int levelCeiling
         std::string("select ") + kEachWord + "(\"word\") from (\n" + queryAll() + "\n)";
     walk(
         each,
-        [&row, &info, withInfo](sqlite3_value** values) {
+        [&row, &info, withInfo, &sounds](sqlite3_value** values) {
             if (sqlite3_value_type(values[0]) != SQLITE_TEXT) return;
             WordRow r;
             r.word = textOf(values[0]);
             if (r.word.empty() || !isWordText(r.word)) return;
             if (withInfo) info.fill(r);
+            if (!sounds.empty())
+                if (const auto found = sounds.find(std::string(r.word)); found != sounds.end()) {
+                    r.pronunciations = found->second.first;
+                    r.topics = found->second.second;
+                }
             row(r);
         },
         false);

@@ -16,10 +16,12 @@ namespace words {
 // for the call they are handed to.
 struct WordRow {
     std::string_view word;
-    int level = 0;                 // 1 to 5, 0: not known
-    std::string_view parts;        // comma-separated part names; empty: not known
-    std::uint16_t partMask = 0;    // the same as a word_info::Part mask
-    std::string_view definitions;  // a line per part, '\n'-separated
+    int level = 0;                    // 1 to 5, 0: not known
+    std::string_view parts;           // comma-separated part names; empty: not known
+    std::uint16_t partMask = 0;       // the same as a word_info::Part mask
+    std::string_view definitions;     // a line per part, '\n'-separated
+    std::string_view pronunciations;  // ';'-separated (core/Pronunciation.h); empty: not known
+    std::uint64_t topics = 0;         // a core/Topics.h mask
 };
 
 // The word file, read only. One run opens it, runs one query, fetches the whole result (so the
@@ -54,10 +56,19 @@ public:
     // user's own file are left out). With `withInfo`, each with what `word_info` knows of it (its
     // definitions only when asked for; with a `levelCeiling` above 0, nothing of words above
     // that level); the table must be there (hasWordInfo()).
+    // With `withSounds`, each with what `word_sound` knows of it (hasWordSounds()).
     void forEachWord(bool withInfo, bool definitions, int levelCeiling,
-                     const std::function<void(const WordRow&)>& row);
+                     const std::function<void(const WordRow&)>& row, bool withSounds = false);
     // Whether the file has a readable information table.
     bool hasWordInfo() const;
+    // Whether the file has a readable table of the words' sounds and topics:
+    //   create table word_sound (
+    //       word           text primary key,  -- the word as table `words` holds it
+    //       source         integer,           -- 1 the dictionary, 2 an inflection, 3 a guess
+    //       pronunciations text,              -- ';'-separated, the first the one shown
+    //       topics         integer            -- a core/Topics.h mask
+    //   ) without rowid;
+    bool hasWordSounds() const;
 
     void close();
 
@@ -74,6 +85,8 @@ private:
             &row, readsInfo);
     }
     void walkRows(const std::string& each, RowCallback row, void* context, bool readsInfo);
+    // Whether this program's own statement `sql` can be prepared on the file.
+    bool canRead(const char* sql) const;
 
     sqlite3* m_db = nullptr;
     mutable bool m_readsInfo = false;  // what the authorizer lets through: see WordDatabase.cpp

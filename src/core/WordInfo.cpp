@@ -1,6 +1,9 @@
 #include "core/WordInfo.h"
 
 #include "core/FileSystem.h"
+#include "core/LetterToSound.h"
+#include "core/PhoneCode.h"
+#include "core/Topics.h"
 #include "core/Unicode.h"
 
 #include <sqlite3.h>
@@ -79,10 +82,16 @@ bool WordInfoReader::open(const std::string& path) {
         close();
         return false;
     }
+    // A file from before the words' sounds knows the rest all the same.
+    if (sqlite3_prepare_v2(m_db, "select pronunciations, topics from word_sound where word = ?1",
+                           -1, &m_sounds, nullptr) != SQLITE_OK)
+        m_sounds = nullptr;
     return true;
 }
 
 void WordInfoReader::close() {
+    sqlite3_finalize(m_sounds);
+    m_sounds = nullptr;
     sqlite3_finalize(m_lookup);
     m_lookup = nullptr;
     sqlite3_close(m_db);
@@ -114,7 +123,58 @@ std::optional<WordInfo> WordInfoReader::findExactly(std::string_view word) const
     const std::string definitions = textColumn(m_lookup, 2);
     if (!definitions.empty()) info.definitions = split(definitions, '\n');
     sqlite3_reset(m_lookup);
+    if (m_sounds) {
+        sqlite3_reset(m_sounds);
+        sqlite3_bind_text(m_sounds, 1, word.data(), static_cast<int>(word.size()), SQLITE_STATIC);
+        if (sqlite3_step(m_sounds) == SQLITE_ROW) {
+            const std::string pronunciations = sound::unpackPhones(textColumn(m_sounds, 0));
+            if (!pronunciations.empty()) info.pronunciations = split(pronunciations, ';');
+            if (sqlite3_column_type(m_sounds, 1) == SQLITE_INTEGER)
+                info.topics = static_cast<std::uint64_t>(sqlite3_column_int64(m_sounds, 1)) &
+                              ((std::uint64_t{1} << topics::kTopicCount) - 1);
+        }
+        sqlite3_reset(m_sounds);
+    }
     return info;
+}
+
+namespace {
+
+// The first text of a one-row, one-column query with one text bound; "" when none.
+std::string firstText(sqlite3* db, const char* sql, std::string_view bound) {
+    sqlite3_stmt* statement = nullptr;
+    std::string text;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, bound.data(), static_cast<int>(bound.size()),
+                          SQLITE_STATIC);
+        if (sqlite3_step(statement) == SQLITE_ROW) text = textColumn(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    return text;
+}
+
+}  // namespace
+
+std::optional<Pronounced> WordInfoReader::pronounce(std::string_view word) const {
+    if (!m_sounds) return std::nullopt;
+    if (const auto info = find(word); info && !info->pronunciations.empty())
+        return Pronounced{Pronounced::List, info->pronunciations};
+    // The dictionary spells every word in lower case and without accents; its rules read the
+    // letters a to z alone.
+    const std::string key = unicode::lowerWithoutMarks(word);
+    const std::string known =
+        firstText(m_db, "select pronunciations from sounds_beyond_list where word = ?1", key);
+    if (!known.empty())
+        return Pronounced{Pronounced::Dictionary, split(sound::unpackPhones(known), ';')};
+    const auto rules = sound::LetterToSound::fromCompact(
+        firstText(m_db, "select rules from letter_sounds", std::string_view()));
+    std::string letters;
+    for (const char c : key)
+        if (c >= 'a' && c <= 'z') letters += c;
+    if (!rules || letters.empty()) return std::nullopt;
+    std::string guess = rules->pronounce(letters);
+    if (guess.empty()) return std::nullopt;
+    return Pronounced{Pronounced::Guess, {std::move(guess)}};
 }
 
 }  // namespace words

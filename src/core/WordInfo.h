@@ -58,6 +58,17 @@ struct WordInfo {
     int level = 0;                         // 0: not known
     std::vector<std::string> parts;        // as stored, most frequent sense first
     std::vector<std::string> definitions;  // definitions[i] goes with parts[i]; may be shorter
+    // From table `word_sound` (see core/WordDatabase.h), when the file has it: the first is the
+    // one shown; the topics as a core/Topics.h mask.
+    std::vector<std::string> pronunciations;
+    std::uint64_t topics = 0;
+};
+
+// How a word outside the list, or in it, sounds, and where that came from.
+struct Pronounced {
+    enum Source { List, Dictionary, Guess };
+    Source source = List;
+    std::vector<std::string> pronunciations;
 };
 
 // Reads word information for single words (a tooltip, a defined word), read only. Never throws
@@ -77,11 +88,19 @@ public:
     // The word as listed (UTF-8); a word shown with its first letter in upper case is found too.
     std::optional<WordInfo> find(std::string_view word) const;
 
+    // Whether the file knows how its words sound (table `word_sound`).
+    bool hasSounds() const { return m_sounds != nullptr; }
+    // How any word sounds: as the list has it, else as the pronouncing dictionary has it (table
+    // `sounds_beyond_list`), else guessed from its letters by the dictionary's rules (table
+    // `letter_sounds`); nothing when the file has none of that or no guess can be made.
+    std::optional<Pronounced> pronounce(std::string_view word) const;
+
 private:
     std::optional<WordInfo> findExactly(std::string_view word) const;
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_lookup = nullptr;
+    sqlite3_stmt* m_sounds = nullptr;
 };
 
 }  // namespace words

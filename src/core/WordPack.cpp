@@ -1,6 +1,7 @@
 #include "core/WordPack.h"
 
 #include "core/FileSystem.h"
+#include "core/Topics.h"
 #include "core/WordInfo.h"
 
 #include <sqlite3.h>
@@ -54,8 +55,8 @@ std::string readSchema(sqlite3* db, Triggers* triggers) {
 }
 
 // Every trigger the copy relies on is there, on its table, as it was written.
-bool triggersHold(const Triggers& triggers, bool withWordInfo) {
-    for (const pack::Trigger& wanted : pack::triggers(withWordInfo)) {
+bool triggersHold(const Triggers& triggers, bool withWordInfo, bool withSounds) {
+    for (const pack::Trigger& wanted : pack::triggers(withWordInfo, withSounds)) {
         const auto found = triggers.find(wanted.name);
         if (found == triggers.end() || found->second.first != wanted.table ||
             found->second.second != wanted.sql)
@@ -91,7 +92,8 @@ bool readBlob(sqlite3* db, const char* column, sqlite3_int64 rowid, std::string&
 }  // namespace
 
 std::optional<WordPack> WordPack::fromBlobs(std::string words, std::string_view ends,
-                                            std::string levels, std::string parts, bool withInfo) {
+                                            std::string levels, std::string parts, bool withInfo,
+                                            std::string sounds, std::string topics) {
     const std::size_t n = levels.size();
     if (ends.size() != 4 * n || parts.size() != 2 * n) return std::nullopt;
     WordPack pack;
@@ -106,8 +108,37 @@ std::optional<WordPack> WordPack::fromBlobs(std::string words, std::string_view 
     }
     pack.m_levels = std::move(levels);
     pack.m_parts = std::move(parts);
-    if (!pack.holdsTogether()) return std::nullopt;
+    pack.m_withSounds = !sounds.empty() || !topics.empty();
+    pack.m_sounds = std::move(sounds);
+    pack.m_topics = std::move(topics);
+    if ((pack.m_withSounds && !pack.indexSounds()) || !pack.holdsTogether()) return std::nullopt;
     return pack;
+}
+
+bool WordPack::indexSounds() {
+    m_soundStarts.assign(1, 0);
+    m_soundStarts.reserve(count() + 1);
+    for (std::size_t at = 0; (at = m_sounds.find('\n', at)) != std::string::npos;)
+        m_soundStarts.push_back(static_cast<std::uint32_t>(++at));
+    if (m_soundStarts.size() != count() + 1 || m_soundStarts.back() != m_sounds.size() ||
+        m_sounds.size() > UINT32_MAX || m_topics.size() < 2)
+        return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(m_topics.data());
+    const std::size_t sets = bytes[0] | bytes[1] << 8;
+    if (m_topics.size() != 2 + 8 * sets + 2 * std::size_t{count()}) return false;
+    m_topicSets.assign(sets, 0);
+    for (std::size_t s = 0; s < sets; ++s)
+        for (int b = 7; b >= 0; --b)
+            m_topicSets[s] = m_topicSets[s] << 8 | bytes[2 + 8 * s + static_cast<std::size_t>(b)];
+    // Every word's set is one of them.
+    for (std::size_t i = 0; i < count(); ++i) {
+        const unsigned char* p = bytes + 2 + 8 * sets + 2 * i;
+        if (static_cast<std::size_t>(p[0] | p[1] << 8) >= sets) {
+            m_topicSets.clear();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool WordPack::holdsTogether() const {
@@ -122,7 +153,7 @@ bool WordPack::holdsTogether() const {
         // a part of speech that does not exist.
         const std::uint32_t next = m_starts[i + 1];
         if (next <= previous || next > m_words.size() || level(i) > info::kHighestLevel ||
-            parts(i) >= 1u << info::kPartCount)
+            parts(i) >= 1u << info::kPartCount || topics(i) >> topics::kTopicCount != 0)
             return false;
         previous = next;
     }
@@ -133,7 +164,7 @@ bool WordPack::holdsTogether() const {
 
 namespace words::pack {
 
-const std::vector<Trigger>& triggers(bool withWordInfo) {
+const std::vector<Trigger>& triggers(bool withWordInfo, bool withSounds) {
 #define TAMBREL_PACK_TRIGGER(table, change)                                            \
     Trigger {                                                                          \
         "word_pack_" table "_" change, table,                                          \
@@ -141,20 +172,29 @@ const std::vector<Trigger>& triggers(bool withWordInfo) {
             " BEGIN DELETE FROM word_pack; END"                                        \
     }
     static const std::vector<Trigger> all{
-        TAMBREL_PACK_TRIGGER("words", "INSERT"),     TAMBREL_PACK_TRIGGER("words", "UPDATE"),
-        TAMBREL_PACK_TRIGGER("words", "DELETE"),     TAMBREL_PACK_TRIGGER("word_info", "INSERT"),
-        TAMBREL_PACK_TRIGGER("word_info", "UPDATE"), TAMBREL_PACK_TRIGGER("word_info", "DELETE"),
+        TAMBREL_PACK_TRIGGER("words", "INSERT"),      TAMBREL_PACK_TRIGGER("words", "UPDATE"),
+        TAMBREL_PACK_TRIGGER("words", "DELETE"),      TAMBREL_PACK_TRIGGER("word_info", "INSERT"),
+        TAMBREL_PACK_TRIGGER("word_info", "UPDATE"),  TAMBREL_PACK_TRIGGER("word_info", "DELETE"),
+        TAMBREL_PACK_TRIGGER("word_sound", "INSERT"), TAMBREL_PACK_TRIGGER("word_sound", "UPDATE"),
+        TAMBREL_PACK_TRIGGER("word_sound", "DELETE"),
     };
 #undef TAMBREL_PACK_TRIGGER
     static const std::vector<Trigger> wordsOnly(all.begin(), all.begin() + 3);
-    return withWordInfo ? all : wordsOnly;
+    static const std::vector<Trigger> withInfo(all.begin(), all.begin() + 6);
+    static const std::vector<Trigger> withSoundsOnly = [] {
+        std::vector<Trigger> some(all.begin(), all.begin() + 3);
+        some.insert(some.end(), all.begin() + 6, all.end());
+        return some;
+    }();
+    if (withSounds) return withWordInfo ? all : withSoundsOnly;
+    return withWordInfo ? withInfo : wordsOnly;
 }
 
 std::string schemaOf(sqlite3* db) {
     return readSchema(db, nullptr);
 }
 
-std::optional<WordPack> read(const std::string& path, bool information) {
+std::optional<WordPack> read(const std::string& path, bool information, bool sounds) {
     // Only an ordinary file: a pipe in its place would keep the reader waiting.
     if (!files::isRegularFile(path)) return std::nullopt;
     Connection connection;
@@ -167,15 +207,17 @@ std::optional<WordPack> read(const std::string& path, bool information) {
     // (none, below 1 GiB) pass through a page cache of one page.
     sqlite3_exec(connection.db, "PRAGMA cache_size = 1; PRAGMA mmap_size = 1073741824", nullptr,
                  nullptr, nullptr);
-    Statement stored(connection.db, "select version, rows, schema, info, rowid from word_pack");
+    Statement stored(connection.db,
+                     "select version, rows, schema, info, rowid, sound from word_pack");
     if (!stored.row() || sqlite3_column_int64(stored.statement, 0) != kVersion) return std::nullopt;
     WordPack pack;
     pack.m_withInfo = sqlite3_column_int64(stored.statement, 3) != 0;
+    pack.m_withSounds = sqlite3_column_int64(stored.statement, 5) != 0;
     // Nothing has changed the words, their information or the schema since the copy was made.
     Statement rows(connection.db, "select count(*) from words");
     Triggers triggers;
     if (readSchema(connection.db, &triggers) != stored.text(2) ||
-        !triggersHold(triggers, pack.m_withInfo) || !rows.row() ||
+        !triggersHold(triggers, pack.m_withInfo, pack.m_withSounds) || !rows.row() ||
         sqlite3_column_int64(rows.statement, 0) != sqlite3_column_int64(stored.statement, 1))
         return std::nullopt;
     const sqlite3_int64 rowid = sqlite3_column_int64(stored.statement, 4);
@@ -198,6 +240,10 @@ std::optional<WordPack> read(const std::string& path, bool information) {
     if (information && (!readBlob(connection.db, "levels", rowid, pack.m_levels) ||
                         !readBlob(connection.db, "parts", rowid, pack.m_parts) ||
                         pack.m_levels.size() != pack.count()))
+        return std::nullopt;
+    if (sounds && pack.m_withSounds &&
+        (!readBlob(connection.db, "sounds", rowid, pack.m_sounds) ||
+         !readBlob(connection.db, "topics", rowid, pack.m_topics) || !pack.indexSounds()))
         return std::nullopt;
     if (!pack.holdsTogether()) return std::nullopt;
     // Exactly one copy.

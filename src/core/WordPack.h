@@ -20,19 +20,24 @@
 //       ends    blob,     -- per word, where it ends in `words`: 32-bit little-endian
 //       levels  blob,     -- per word, its level from `word_info` (0: none): one byte
 //       parts   blob      -- per word, its parts of speech as a word_info mask: 16-bit LE
+//       sound   integer,  -- 1: made with table `word_sound`, whose fields follow
+//       sounds  blob,     -- per word, its pronunciations as word_sound has them, then '\n'
+//       topics  blob      -- the words' topics (core/Topics.h): how many different sets of
+//                         -- them there are (16-bit LE), each set as a 64-bit LE mask, then
+//                         -- per word the number of its set (16-bit LE)
 //   );
 //
 // It is only an accelerator and must never be believed when stale. Triggers on `words` (and
-// `word_info`) empty it on any insert, update or delete; it counts only while every one of them
-// exists exactly as written (a dropped and recreated table has none), while the rest of the
-// schema is what it was (an altered table or a new index, which could change the rows' order,
+// `word_info`, `word_sound`) empty it on any insert, update or delete; it counts only while every
+// one of them exists exactly as written (a dropped and recreated table has none), while the rest of
+// the schema is what it was (an altered table or a new index, which could change the rows' order,
 // fire no trigger), while its row count agrees with `words`, and while its own lengths and
 // offsets hold together. Otherwise the caller walks the rows as if there were no copy.
 namespace words {
 
 class WordPack;
 namespace pack {
-std::optional<WordPack> read(const std::string& path, bool information = true);
+std::optional<WordPack> read(const std::string& path, bool information = true, bool sounds = false);
 }
 
 class WordPack {
@@ -52,6 +57,21 @@ public:
     }
     // Whether levels and parts of speech came with the words (the file had word information).
     bool withInfo() const { return m_withInfo; }
+    // Whether the copy was made with the words' sounds and topics (read only when asked for).
+    bool withSounds() const { return m_withSounds; }
+    // A word's pronunciations (packed: core/PhoneCode.h) and topics: empty and 0 when not known
+    // or not read.
+    std::string_view pronunciations(std::uint32_t i) const {
+        if (m_soundStarts.empty()) return {};
+        return std::string_view(m_sounds).substr(m_soundStarts[i],
+                                                 m_soundStarts[i + 1] - m_soundStarts[i] - 1);
+    }
+    std::uint64_t topics(std::uint32_t i) const {
+        if (m_topicSets.empty()) return 0;
+        const auto* p = reinterpret_cast<const unsigned char*>(m_topics.data()) + 2 +
+                        8 * m_topicSets.size() + 2 * std::size_t{i};
+        return m_topicSets[static_cast<std::size_t>(p[0] | p[1] << 8)];
+    }
     // Every word end to end; word i is the bytes from starts()[i] to starts()[i + 1].
     std::string_view allWords() const { return m_words; }
     const std::uint32_t* starts() const { return m_starts.data(); }
@@ -60,11 +80,15 @@ public:
     // The copy as stored, or nothing when any part of it does not hold together.
     static std::optional<WordPack> fromBlobs(std::string words, std::string_view ends,
                                              std::string levels, std::string parts,
-                                             bool withInfo = false);
+                                             bool withInfo = false, std::string sounds = {},
+                                             std::string topics = {});
 
 private:
-    friend std::optional<WordPack> pack::read(const std::string& path, bool information);
+    friend std::optional<WordPack> pack::read(const std::string& path, bool information,
+                                              bool sounds);
     bool holdsTogether() const;
+    // Finds where each word's line of `m_sounds` starts; false when the lines are not one a word.
+    bool indexSounds();
 
     bool m_withInfo = false;
     // The words end to end; where each starts (a 0 first, then every word's end, in the
@@ -73,6 +97,10 @@ private:
     std::string m_words;
     std::vector<std::uint32_t> m_starts{0};
     std::string m_levels, m_parts;
+    bool m_withSounds = false;
+    std::string m_sounds, m_topics;
+    std::vector<std::uint32_t> m_soundStarts;  // per word where its line starts, then the end
+    std::vector<std::uint64_t> m_topicSets;    // the topics blob's sets, as read
 };
 
 }  // namespace words
@@ -81,7 +109,7 @@ struct sqlite3;
 
 namespace words::pack {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 // The statements that make the copy's triggers, one per table and change; the reader trusts a
 // copy only while sqlite_master holds each of them word for word.
@@ -90,15 +118,15 @@ struct Trigger {
     const char* table;
     const char* sql;
 };
-const std::vector<Trigger>& triggers(bool withWordInfo);
+const std::vector<Trigger>& triggers(bool withWordInfo, bool withSounds = false);
 
 // Every entry of the file's schema but the copy's own table, as one text.
 std::string schemaOf(sqlite3* db);
 
 // The packed copy of the word database at `path` (its name in the system's encoding), read
 // only, or nothing when the file has no copy that can be trusted. Never throws and never
-// reports. Without `information` the levels and parts of speech are left unread: the words
-// alone are most of what a run reads.
-std::optional<WordPack> read(const std::string& path, bool information);
+// reports. Without `information` the levels and parts of speech are left unread, without
+// `sounds` the pronunciations and topics: the words alone are most of what a run reads.
+std::optional<WordPack> read(const std::string& path, bool information, bool sounds);
 
 }  // namespace words::pack

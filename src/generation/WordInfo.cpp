@@ -2,6 +2,9 @@
 
 #include "generation/CoreText.h"
 
+#include "core/Pronunciation.h"
+#include "core/Topics.h"
+
 namespace word_info {
 
 const QStringList& partNames() {
@@ -39,5 +42,25 @@ bool WordInfoReader::open(const QString& path) {
 std::optional<WordInfo> WordInfoReader::find(const QString& word) const {
     const auto found = m_reader.find(word.toStdString());
     if (!found) return std::nullopt;
-    return WordInfo{found->level, texts(found->parts), texts(found->definitions)};
+    WordInfo info{found->level, texts(found->parts), texts(found->definitions), {}, 0, 0};
+    if (!found->pronunciations.empty()) {
+        const std::string& first = found->pronunciations.front();
+        info.pronunciation = QString::fromStdString(words::sound::ipa(first));
+        info.syllables = words::sound::syllables(first);
+    }
+    info.topics = found->topics;
+    return info;
+}
+
+QStringList WordInfo::topicsOfPart(qsizetype i) const {
+    // A noun's topics are the noun files, a verb's the verb files.
+    const QString prefix = parts.value(i) + u'.';
+    QStringList names;
+    for (std::size_t t = 0; t < words::topics::kTopicCount; ++t) {
+        const QString name =
+            QString::fromUtf8(words::topics::kTopicNames[t].data(),
+                              static_cast<qsizetype>(words::topics::kTopicNames[t].size()));
+        if (topics >> t & 1 && name.startsWith(prefix)) names << name.mid(prefix.size());
+    }
+    return names;
 }

@@ -30,6 +30,11 @@ struct WordInfo {
     int level = 0;            // 0: not known
     QStringList parts;        // as stored, most frequent sense first
     QStringList definitions;  // definitions[i] goes with parts[i]; may be shorter
+    QString pronunciation;    // "/əˈbaʊt/"; empty: not known
+    int syllables = 0;        // of that pronunciation
+    // The topics a part of speech's senses are filed under ("animal", "food"), for parts[i].
+    QStringList topicsOfPart(qsizetype i) const;
+    std::uint64_t topics = 0;  // a core/Topics.h mask
 };
 
 // Reads word information for single words (a tooltip), read only. Never throws and never

@@ -71,10 +71,20 @@ QString ResultsModel::meaning(int row) const {
     const std::optional<WordInfo> info = m_wordInfo.find(text(row));
     if (!info) return {};
     QStringList lines;
+    // How it sounds first: "aardvark  /ˈɑrd.vɑrk/ · 2 syllables".
+    if (!info->pronunciation.isEmpty())
+        lines << QStringLiteral("%1  %2 \u00b7 %3")
+                     .arg(text(row), info->pronunciation,
+                          info->syllables == 1
+                              ? QStringLiteral("1 syllable")
+                              : QStringLiteral("%1 syllables").arg(info->syllables));
     for (qsizetype i = 0; i < info->parts.size() && i < kMostMeanings; ++i) {
         const QString definition = info->definitions.value(i);
-        lines << (definition.isEmpty() ? info->parts[i]
-                                       : info->parts[i] + QStringLiteral(": ") + definition);
+        const QStringList topics = info->topicsOfPart(i);
+        const QString part =
+            topics.isEmpty() ? info->parts[i]
+                             : QStringLiteral("%1 (%2)").arg(info->parts[i], topics.join(u", "));
+        lines << (definition.isEmpty() ? part : part + QStringLiteral(": ") + definition);
     }
     return lines.join(u'\n');
 }

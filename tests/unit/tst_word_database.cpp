@@ -184,7 +184,7 @@ private Q_SLOTS:
             << "update word_pack set levels = x'09' || substr(levels, 2)" << false;
         QTest::addRow("unknown part of speech")
             << "update word_pack set parts = x'0002' || substr(parts, 3)" << false;
-        QTest::addRow("other version") << "update word_pack set version = 2" << false;
+        QTest::addRow("other version") << "update word_pack set version = version + 1" << false;
         QTest::addRow("two copies") << "insert into word_pack select * from word_pack" << false;
         QTest::addRow("no copy") << "drop table word_pack" << false;
     }

@@ -106,21 +106,47 @@ private Q_SLOTS:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(' ')));
     }
 
-    // The committed word information is what its tool makes of Debian's data, byte for byte.
-    void wordInfoIsWhatItsToolMakes() {
+    // The committed word information, sounds and topics are what their tools make of Debian's
+    // data, byte for byte. "@" stands for the folder the tool writes into.
+    void committedDataIsWhatItsToolMakes_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("made");
+        const QString data = TAMBREL_SOURCE_DIR "/data/";
+        QTest::addRow("word information")
+            << MAKE_WORD_INFO_PROGRAM
+            << QStringList{"/usr/share/wordnet", "/usr/share/dict/scowl", data + "words.txt",
+                           data + "function-words.tsv", "@/word-info.tsv"}
+            << QStringList{"word-info.tsv"};
+        QTest::addRow("sounds and topics")
+            << MAKE_WORD_SOUNDS_PROGRAM
+            << QStringList{"/usr/share/festival/dicts/cmu/cmudict-0.4.out",
+                           data + "letter-sounds.txt",
+                           "/usr/share/wordnet",
+                           data + "words.txt",
+                           data + "word-info.tsv",
+                           "@/word-sounds.tsv",
+                           "@/sounds-beyond-list.tsv"}
+            << QStringList{"word-sounds.tsv", "sounds-beyond-list.tsv"};
+    }
+    void committedDataIsWhatItsToolMakes() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, made);
         QTemporaryDir dir;
-        const QString made = dir.filePath("word-info.tsv");
+        arguments.replaceInStrings(QStringLiteral("@"), dir.path());
         QProcess tool;
-        tool.start(MAKE_WORD_INFO_PROGRAM, {"/usr/share/wordnet", "/usr/share/dict/scowl",
-                                            TAMBREL_SOURCE_DIR "/data/words.txt",
-                                            TAMBREL_SOURCE_DIR "/data/function-words.tsv", made});
+        tool.start(program, arguments);
         QVERIFY(tool.waitForFinished(600000));
         QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
-        const QStringList committed = linesOf(TAMBREL_SOURCE_DIR "/data/word-info.tsv");
-        const QStringList lines = linesOf(made);
-        QCOMPARE(lines.size(), committed.size());
-        for (qsizetype i = 0; i < lines.size(); ++i) QCOMPARE(lines[i], committed[i]);
-        QCOMPARE(contents(made), contents(TAMBREL_SOURCE_DIR "/data/word-info.tsv"));
+        for (const QString& name : made) {
+            const QString committedFile = TAMBREL_SOURCE_DIR "/data/" + name;
+            const QStringList committed = linesOf(committedFile);
+            const QStringList lines = linesOf(dir.filePath(name));
+            QCOMPARE(lines.size(), committed.size());
+            for (qsizetype i = 0; i < lines.size(); ++i) QCOMPARE(lines[i], committed[i]);
+            QCOMPARE(contents(dir.filePath(name)), contents(committedFile));
+        }
     }
 };
 

@@ -1,0 +1,75 @@
+#include "core/PhoneCode.h"
+
+#include <array>
+
+namespace words::sound {
+
+namespace {
+
+constexpr std::array<std::string_view, 16> kVowels = {
+    "aa", "ae", "ah", "ao", "aw", "ax", "ay", "eh", "er", "ey", "ih", "iy", "ow", "oy", "uh", "uw"};
+constexpr std::array<std::string_view, 24> kConsonants = {
+    "b",  "ch", "d", "dh", "f",  "g", "hh", "jh", "k", "l", "m", "n",
+    "ng", "p",  "r", "s",  "sh", "t", "th", "v",  "w", "y", "z", "zh"};
+constexpr std::string_view kUnstressed = "abcdefghijklmnop";
+constexpr std::string_view kStressed = "ABCDEFGHIJKLMNOP";
+constexpr std::string_view kSecondary = "0123456789:<=>?@";
+constexpr std::string_view kConsonantCodes = "QRSTUVWXYZqrstuvwxyz[]^_";
+
+// The code of one phone of the text, or 0 for none.
+char codeOf(std::string_view phone) {
+    if (phone == "." || phone == ";") return phone.front();
+    const char last = phone.back();
+    const bool digit = last >= '0' && last <= '2';
+    const std::string_view name = digit ? phone.substr(0, phone.size() - 1) : phone;
+    for (std::size_t i = 0; i < kVowels.size(); ++i)
+        if (name == kVowels[i])
+            return (last == '1' ? kStressed : last == '2' ? kSecondary : kUnstressed)[i];
+    for (std::size_t i = 0; i < kConsonants.size(); ++i)
+        if (phone == kConsonants[i]) return kConsonantCodes[i];
+    return 0;
+}
+
+}  // namespace
+
+std::string packPhones(std::string_view text) {
+    std::string packed;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        // ";" ends a phone as a blank does: "ax0;b" is two phones and a break.
+        const std::size_t to = std::min(text.find_first_of(" ;", from), text.size());
+        if (to > from)
+            if (const char code = codeOf(text.substr(from, to - from))) packed += code;
+        if (to < text.size() && text[to] == ';') packed += ';';
+        from = to + 1;
+    }
+    return packed;
+}
+
+std::string unpackPhones(std::string_view packed) {
+    std::string text;
+    for (const char c : packed) {
+        std::string phone;
+        if (c == '.') {
+            phone = ".";
+        } else if (c == ';') {
+            text += ';';
+            continue;
+        } else if (const std::size_t v = kUnstressed.find(c); v != std::string_view::npos) {
+            phone = std::string(kVowels[v]) + '0';
+        } else if (const std::size_t s = kStressed.find(c); s != std::string_view::npos) {
+            phone = std::string(kVowels[s]) + '1';
+        } else if (const std::size_t t = kSecondary.find(c); t != std::string_view::npos) {
+            phone = std::string(kVowels[t]) + '2';
+        } else if (const std::size_t k = kConsonantCodes.find(c); k != std::string_view::npos) {
+            phone = std::string(kConsonants[k]);
+        } else {
+            continue;
+        }
+        if (!text.empty() && text.back() != ';') text += ' ';
+        text += phone;
+    }
+    return text;
+}
+
+}  // namespace words::sound

@@ -1,0 +1,219 @@
+// Writes how each word of the list sounds and what it is about: its pronunciations (from the CMU
+// pronouncing dictionary; else as a regular inflection of a word the dictionary knows; else
+// guessed from its spelling by the dictionary's letter-to-sound rules), marked by where they
+// came from, and its topics (WordNet's lexicographer files of its senses).
+//
+// Usage: make_word_sounds CMUDICT.out LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt WORD_INFO.tsv
+//                         OUT.tsv BEYOND.tsv
+//
+// OUT.tsv, one word a line in the list's order:
+//     word TAB source TAB pronunciations (';'-separated, the first the one shown) TAB topics
+// source: dictionary, inflection or guess; topics: comma-separated lexicographer files.
+// BEYOND.tsv: every word the dictionary knows beyond the list, a line each, word TAB
+// pronunciations, so a word to rhyme with need not be one of the list's.
+// Prints the coverage by source and level, and how well the fallbacks guess a tenth of the
+// dictionary's own words left out of it.
+#include "Inflections.h"
+#include "WordNetIndex.h"
+#include "core/LetterToSound.h"
+#include "core/Pronunciation.h"
+#include "core/Topics.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <array>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+using wordnet::fail;
+using wordnet::readAll;
+
+using Dictionary = QHash<QString, QStringList>;
+
+// ("banana" nil (((b ax) 0) ((n ae) 1) ((n ax) 0))) -> banana: "b ax0 . n ae1 . n ax0"; a word
+// listed twice (by part of speech) keeps each of its pronunciations once, in the file's order.
+Dictionary readDictionary(const QString& path) {
+    static const QRegularExpression entry(QStringLiteral(R"re(^\("([^"]+)" \S+ \((.*)\)\)$)re"));
+    static const QRegularExpression syllable(QStringLiteral(R"re(\(\(([a-z ]+)\) ([012])\))re"));
+    Dictionary dictionary;
+    for (const QByteArray& line : readAll(path).split('\n')) {
+        const QRegularExpressionMatch match = entry.match(QString::fromUtf8(line));
+        if (!match.hasMatch()) continue;
+        QStringList syllables;
+        for (const QRegularExpressionMatch& s : syllable.globalMatch(match.captured(2))) {
+            QStringList phones = s.captured(1).split(u' ', Qt::SkipEmptyParts);
+            for (QString& phone : phones)
+                if (words::sound::isVowel(phone.toStdString())) phone += s.captured(2);
+            syllables << phones.join(u' ');
+        }
+        const QString stored = syllables.join(QStringLiteral(" . "));
+        QStringList& known = dictionary[match.captured(1)];
+        if (!stored.isEmpty() && !known.contains(stored)) known << stored;
+    }
+    return dictionary;
+}
+
+// The dictionary spells "café" "cafe" and every word in lower case.
+QString dictionaryKey(const QString& word) {
+    QString plain;
+    for (const QChar c : word.toLower().normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) plain += c;
+    return plain;
+}
+
+enum Source { Dictionary_, Inflection, Guess, kSources };
+constexpr std::array kSourceNames{"dictionary", "inflection", "guess"};
+
+struct Sounds {
+    Source source;
+    QStringList pronunciations;
+};
+
+// The fallbacks after the dictionary: a regular inflection, else the letters' own sounds (of
+// the letters a to z alone: "rock'n'roll" sounds as "rocknroll").
+Sounds fallback(const QString& key, const inflections::Lookup& lookup,
+                const words::sound::LetterToSound& letters) {
+    if (const auto inflected = inflections::pronounce(key, lookup))
+        return {Inflection, inflected->pronunciations};
+    QString plain = key;
+    plain.remove(QRegularExpression(QStringLiteral("[^a-z]")));
+    return {Guess, {QString::fromStdString(letters.pronounce(plain.toStdString()))}};
+}
+
+// The topics of one part of speech of a word: the file of the base's first sense (its most
+// frequent), and every file of its other senses that WordNet's corpus uses it in at least once.
+// "blue" is no animal (its butterfly sense is never tagged), "dog" is one.
+std::uint64_t topicsOf(const QString& word, const wordnet::Part& part, base_forms::Part which) {
+    const auto form = base_forms::baseForm(word, which, part.lexicon);
+    if (!form) return 0;
+    std::uint64_t mask = 0;
+    const QList<qint64> senses = part.senses.value(form->base);
+    for (qsizetype i = 0; i < senses.size(); ++i) {
+        const int file = part.lexicographerFile(senses[i]);
+        if (i == 0 || part.fileTagCount.value({form->base, file}) > 0)
+            mask |= std::uint64_t{1} << file;
+    }
+    return mask;
+}
+
+struct Agreement {
+    int words = 0, syllables = 0, stress = 0, rhyme = 0;
+};
+
+// How the fallbacks do on a tenth of the dictionary's own words, left out of what the
+// inflections may build on: agreeing means matching one of the dictionary's pronunciations.
+Agreement measureGuesses(const Dictionary& dictionary, const words::sound::LetterToSound& letters) {
+    QStringList keys = dictionary.keys();
+    keys.sort();
+    std::mt19937 random(2026);
+    QSet<QString> leftOut;
+    for (const QString& key : keys)
+        if (random() % 10 == 0 && !key.contains(QRegularExpression(QStringLiteral("[^a-z]"))))
+            leftOut.insert(key);
+    const inflections::Lookup lookup = [&](const QString& w) {
+        return leftOut.contains(w) ? QStringList() : dictionary.value(w);
+    };
+    namespace sound = words::sound;
+    Agreement agreement;
+    for (const QString& key : std::as_const(leftOut)) {
+        const std::string guess =
+            fallback(key, lookup, letters).pronunciations.value(0).toStdString();
+        bool syllables = false, stress = false, rhyme = false;
+        for (const QString& known : dictionary.value(key)) {
+            const std::string k = known.toStdString();
+            syllables |= sound::syllables(k) == sound::syllables(guess);
+            stress |= sound::stress(k) == sound::stress(guess);
+            rhyme |= sound::rhyme(k) == sound::rhyme(guess);
+        }
+        ++agreement.words;
+        agreement.syllables += syllables;
+        agreement.stress += stress;
+        agreement.rhyme += rhyme;
+    }
+    return agreement;
+}
+
+// word TAB level TAB parts ... -> word -> (level, parts)
+QHash<QString, QPair<int, QStringList>> readWordInfo(const QString& path) {
+    QHash<QString, QPair<int, QStringList>> info;
+    for (const QString& line : QString::fromUtf8(readAll(path)).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        info.insert(fields[0],
+                    {fields.value(1).toInt(), fields.value(2).split(u',', Qt::SkipEmptyParts)});
+    }
+    return info;
+}
+
+void write(QSaveFile& out, const QStringList& fields) {
+    out.write(fields.join(u'\t').toUtf8() + '\n');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    wordnet::tool = "make_word_sounds";
+    if (argc != 8) {
+        std::fprintf(stderr,
+                     "usage: make_word_sounds CMUDICT.out LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt "
+                     "WORD_INFO.tsv OUT.tsv BEYOND.tsv\n");
+        return 2;
+    }
+    const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
+    const Dictionary dictionary = readDictionary(arg(1));
+    const QByteArray rules = readAll(arg(2));
+    const auto letters = words::sound::LetterToSound::fromCompact(rules.toStdString());
+    if (!letters) fail(arg(2) + QStringLiteral(": not letter-to-sound rules"));
+    const std::array<wordnet::Part, 4> parts = wordnet::read(arg(3));
+    const QStringList words = QString::fromUtf8(readAll(arg(4))).split(u'\n', Qt::SkipEmptyParts);
+    const auto info = readWordInfo(arg(5));
+
+    const inflections::Lookup lookup = [&](const QString& w) { return dictionary.value(w); };
+    QSaveFile out(arg(6));
+    if (!out.open(QIODevice::WriteOnly)) fail(out.errorString());
+    std::array<std::array<int, 6>, kSources> perLevel{};
+    QSet<QString> listed;
+    for (const QString& word : words) {
+        const QString key = dictionaryKey(word);
+        listed.insert(key);
+        Sounds sounds{Dictionary_, dictionary.value(key)};
+        if (sounds.pronunciations.isEmpty()) sounds = fallback(key, lookup, *letters);
+        std::uint64_t topics = 0;
+        const QStringList partNames = info.value(word).second;
+        for (std::size_t i = 0; i < 2; ++i)
+            if (partNames.contains(QString::fromLatin1(parts[i].name)))
+                topics |= topicsOf(word, parts[i], static_cast<base_forms::Part>(i));
+        ++perLevel[sounds.source][info.value(word).first];
+        write(out, {word, QString::fromLatin1(kSourceNames[sounds.source]),
+                    sounds.pronunciations.join(u';'),
+                    QString::fromStdString(words::topics::namesOf(topics))});
+    }
+    if (!out.commit()) fail(out.errorString());
+
+    QSaveFile beyond(arg(7));
+    if (!beyond.open(QIODevice::WriteOnly)) fail(beyond.errorString());
+    QStringList others;
+    for (auto it = dictionary.begin(); it != dictionary.end(); ++it)
+        if (!listed.contains(it.key()) && !it.value().isEmpty()) others << it.key();
+    others.sort();
+    for (const QString& word : std::as_const(others))
+        write(beyond, {word, dictionary.value(word).join(u';')});
+    if (!beyond.commit()) fail(beyond.errorString());
+
+    for (int level = 1; level <= 5; ++level) {
+        const int all = perLevel[0][level] + perLevel[1][level] + perLevel[2][level];
+        std::fprintf(stderr,
+                     "make_word_sounds: level %d: %d words, %d from the dictionary, %d "
+                     "inflections, %d guessed\n",
+                     level, all, perLevel[0][level], perLevel[1][level], perLevel[2][level]);
+    }
+    const Agreement a = measureGuesses(dictionary, *letters);
+    const auto share = [&a](int n) { return 100.0 * n / std::max(a.words, 1); };
+    std::fprintf(stderr,
+                 "make_word_sounds: %d dictionary words left out and guessed: syllable count "
+                 "%.1f %%, stress pattern %.1f %%, rhyme %.1f %% agree\n",
+                 a.words, share(a.syllables), share(a.stress), share(a.rhyme));
+    return 0;
+}
