@@ -74,19 +74,21 @@ WordInfoReader::~WordInfoReader() {
 bool WordInfoReader::open(const std::string& path) {
     close();
     // Only an ordinary file: a pipe in its place would keep the caller waiting.
-    if (!files::isRegularFile(path)) return false;
-    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-            SQLITE_OK ||
-        sqlite3_prepare_v2(m_db, "select level, pos, definitions from word_info where word = ?1",
-                           -1, &m_lookup, nullptr) != SQLITE_OK) {
+    if (!files::isRegularFile(path) ||
+        sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
         close();
         return false;
     }
-    // A file from before the words' sounds knows the rest all the same.
-    if (sqlite3_prepare_v2(m_db, "select pronunciations, topics from word_sound where word = ?1",
-                           -1, &m_sounds, nullptr) != SQLITE_OK)
-        m_sounds = nullptr;
-    return true;
+    // Either table tells something: a file from before the words' sounds has only the first.
+    const auto prepare = [this](const char* sql, sqlite3_stmt*& statement) {
+        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            statement = nullptr;
+    };
+    prepare("select level, pos, definitions from word_info where word = ?1", m_lookup);
+    prepare("select pronunciations, topics from word_sound where word = ?1", m_sounds);
+    if (!isOpen()) close();
+    return isOpen();
 }
 
 void WordInfoReader::close() {
@@ -99,42 +101,43 @@ void WordInfoReader::close() {
 }
 
 std::optional<WordInfo> WordInfoReader::find(std::string_view word) const {
-    if (!m_lookup || word.empty()) return std::nullopt;
+    if (!isOpen() || word.empty()) return std::nullopt;
     if (auto info = findExactly(word)) return info;
     const std::string lower = unicode::lower(word);
     return lower != word ? findExactly(lower) : std::nullopt;
 }
 
+// A damaged table reads as no information, never as a failure the user must answer.
 std::optional<WordInfo> WordInfoReader::findExactly(std::string_view word) const {
-    sqlite3_reset(m_lookup);
-    sqlite3_bind_text(m_lookup, 1, word.data(), static_cast<int>(word.size()), SQLITE_STATIC);
-    // A damaged table reads as no information, never as a failure the user must answer.
-    if (sqlite3_step(m_lookup) != SQLITE_ROW) {
-        sqlite3_reset(m_lookup);
-        return std::nullopt;
-    }
+    const auto step = [word](sqlite3_stmt* statement) {
+        if (!statement) return false;
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, word.data(), static_cast<int>(word.size()), SQLITE_STATIC);
+        return sqlite3_step(statement) == SQLITE_ROW;
+    };
     WordInfo info;
-    const sqlite3_int64 level = sqlite3_column_int64(m_lookup, 0);
-    if (sqlite3_column_type(m_lookup, 0) == SQLITE_INTEGER && level >= info::kLowestLevel &&
-        level <= info::kHighestLevel)
-        info.level = static_cast<int>(level);
-    const std::string parts = textColumn(m_lookup, 1);
-    if (!parts.empty()) info.parts = split(parts, ',');
-    const std::string definitions = textColumn(m_lookup, 2);
-    if (!definitions.empty()) info.definitions = split(definitions, '\n');
-    sqlite3_reset(m_lookup);
-    if (m_sounds) {
-        sqlite3_reset(m_sounds);
-        sqlite3_bind_text(m_sounds, 1, word.data(), static_cast<int>(word.size()), SQLITE_STATIC);
-        if (sqlite3_step(m_sounds) == SQLITE_ROW) {
-            const std::string pronunciations = sound::unpackPhones(textColumn(m_sounds, 0));
-            if (!pronunciations.empty()) info.pronunciations = split(pronunciations, ';');
-            if (sqlite3_column_type(m_sounds, 1) == SQLITE_INTEGER)
-                info.topics = static_cast<std::uint64_t>(sqlite3_column_int64(m_sounds, 1)) &
-                              ((std::uint64_t{1} << topics::kTopicCount) - 1);
-        }
-        sqlite3_reset(m_sounds);
+    const bool known = step(m_lookup);
+    if (known) {
+        const sqlite3_int64 level = sqlite3_column_int64(m_lookup, 0);
+        if (sqlite3_column_type(m_lookup, 0) == SQLITE_INTEGER && level >= info::kLowestLevel &&
+            level <= info::kHighestLevel)
+            info.level = static_cast<int>(level);
+        const std::string parts = textColumn(m_lookup, 1);
+        if (!parts.empty()) info.parts = split(parts, ',');
+        const std::string definitions = textColumn(m_lookup, 2);
+        if (!definitions.empty()) info.definitions = split(definitions, '\n');
     }
+    const bool sounds = step(m_sounds);
+    if (sounds) {
+        const std::string pronunciations = sound::unpackPhones(textColumn(m_sounds, 0));
+        if (!pronunciations.empty()) info.pronunciations = split(pronunciations, ';');
+        if (sqlite3_column_type(m_sounds, 1) == SQLITE_INTEGER)
+            info.topics = static_cast<std::uint64_t>(sqlite3_column_int64(m_sounds, 1)) &
+                          ((std::uint64_t{1} << topics::kTopicCount) - 1);
+    }
+    for (sqlite3_stmt* statement : {m_lookup, m_sounds})
+        if (statement) sqlite3_reset(statement);
+    if (!known && !sounds) return std::nullopt;
     return info;
 }
 

@@ -80,9 +80,10 @@ public:
     WordInfoReader(const WordInfoReader&) = delete;
     WordInfoReader& operator=(const WordInfoReader&) = delete;
 
-    // True when the file (its name in the system's encoding) holds a readable information table.
+    // True when the file (its name in the system's encoding) holds a readable information table,
+    // or a table of its words' sounds.
     bool open(const std::string& path);
-    bool isOpen() const { return m_lookup != nullptr; }
+    bool isOpen() const { return m_lookup || m_sounds; }
     void close();
 
     // The word as listed (UTF-8); a word shown with its first letter in upper case is found too.

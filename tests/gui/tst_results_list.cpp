@@ -260,32 +260,53 @@ private Q_SLOTS:
 
     void hoveringARowShowsWhatTheWordMeans_data() {
         QTest::addColumn<bool>("known");
-        QTest::addColumn<QString>("sql");  // run on a database with table `words` only
-        QTest::newRow("information") << true << "";
-        QTest::newRow("no information table") << false << "";
+        QTest::addColumn<QString>("sql");    // run on a database with table `words` only
+        QTest::addColumn<QString>("sound");  // the first line, %1 the word as the row shows it
+        QTest::newRow("information") << true << ""
+                                     << "";
+        QTest::newRow("no information table") << false << ""
+                                              << "";
         QTest::newRow("a damaged table")
-            << false << "CREATE TABLE word_info (word TEXT); INSERT INTO word_info VALUES ('tea')";
+            << false << "CREATE TABLE word_info (word TEXT); INSERT INTO word_info VALUES ('tea')"
+            << "";
+        // A noun's topics beside the noun, a verb's beside the verb.
+        QTest::newRow("sound and topics") << true << ""
+                                          << "%1  /ˈɔl.dɚz/ \u00b7 2 syllables";
+        QTest::newRow("a damaged sound table")
+            << true
+            << "CREATE TABLE word_sound (word TEXT, source, pronunciations, topics); "
+               "INSERT INTO word_sound VALUES ('alders', 1, x'00', 'many')"
+            << "";
     }
     void hoveringARowShowsWhatTheWordMeans() {
         QFETCH(bool, known);
         QFETCH(QString, sql);
+        QFETCH(QString, sound);
         TestWindow t({"alders", "tea"}, false);
-        if (known) {
+        if (known)
             addWordInfo(t.databasePath(), {{"alders", 5, "noun,verb",
                                             "plural of alder: north temperate trees\nto fell"}});
-        } else if (!sql.isEmpty()) {
-            execOnWordDb(t.databasePath(), sql);
-        }
+        if (!sql.isEmpty()) execOnWordDb(t.databasePath(), sql);
+        // noun.plant and verb.contact.
+        if (!sound.isEmpty())
+            addWordSounds(t.databasePath(),
+                          {{"alders", "ao1 l . d er0 z", (quint64{1} << 20) | (quint64{1} << 35)}});
         const QByteArray before = contents(t.databasePath());
         t.start();
         t.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
         t.window->results->append({"alders", "Alders", "tea"});
         QCoreApplication::processEvents();  // the view lays out its new rows
-        const QString meaning = "noun: plural of alder: north temperate trees\nverb: to fell";
+        const QString meaning =
+            sound.isEmpty()
+                ? "noun: plural of alder: north temperate trees\nverb: to fell"
+                : "noun (plant): plural of alder: north temperate trees\nverb (contact): to fell";
         for (int row : {0, 1}) {
             const QStringList shown = meaningOf(t.window->ListView1, row);
-            QCOMPARE(shown[1], known ? meaning : QString());
+            const QString heading = sound.arg(t.window->results->text(row));
+            QCOMPARE(shown[1], !known            ? QString()
+                               : sound.isEmpty() ? meaning
+                                                 : heading + "\n" + meaning);
             QVERIFY2(shown[0].contains("plural of alder") == known, qPrintable(shown[0]));
             if (known) QCOMPARE(hover(t.window->ListView1, row), shown[0]);
         }

@@ -1,6 +1,7 @@
 #include "TestWordDb.h"
 
 #include "WordPackWriter.h"
+#include "core/PhoneCode.h"
 
 #include <sqlite3.h>
 
@@ -65,6 +66,30 @@ void addWordInfo(const QString& path, const QList<TestWordInfo>& rows) {
     sqlite3_finalize(insert);
     sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
     sqlite3_close(db);
+}
+
+void addWordSounds(const QString& path, const QList<TestWordSound>& rows,
+                   const QList<QPair<QString, QString>>& beyond, const QByteArray& letterRules) {
+    QString sql =
+        "BEGIN; CREATE TABLE word_sound (word TEXT PRIMARY KEY, source INTEGER, pronunciations "
+        "TEXT, topics INTEGER) WITHOUT ROWID; CREATE TABLE sounds_beyond_list (word TEXT PRIMARY "
+        "KEY, pronunciations TEXT) WITHOUT ROWID; CREATE TABLE letter_sounds (rules TEXT);";
+    const auto quoted = [](const QString& text) {
+        return "'" + QString(text).replace("'", "''") + "'";
+    };
+    const auto packed = [&quoted](const QString& text) {
+        return quoted(QString::fromStdString(words::sound::packPhones(text.toStdString())));
+    };
+    for (const TestWordSound& row : rows)
+        sql += QStringLiteral("INSERT INTO word_sound VALUES (%1, 1, %2, %3);")
+                   .arg(quoted(row.word), packed(row.pronunciations))
+                   .arg(row.topics);
+    for (const auto& [word, pronunciations] : beyond)
+        sql += QStringLiteral("INSERT INTO sounds_beyond_list VALUES (%1, %2);")
+                   .arg(quoted(word), packed(pronunciations));
+    if (!letterRules.isEmpty())
+        sql += "INSERT INTO letter_sounds VALUES (" + quoted(QString::fromUtf8(letterRules)) + ");";
+    execOnWordDb(path, sql + "COMMIT;");
 }
 
 void addWordPack(const QString& path) {

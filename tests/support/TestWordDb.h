@@ -18,6 +18,20 @@ struct TestWordInfo {
 // Adds table `word_info` with these rows to an existing word database.
 void addWordInfo(const QString& path, const QList<TestWordInfo>& rows);
 
+// One row of table `word_sound` (see core/WordDatabase.h), its pronunciations as text
+// ("k ae1 t;..."), packed as the database keeps them.
+struct TestWordSound {
+    QString word;
+    QString pronunciations;
+    quint64 topics = 0;
+};
+
+// Adds tables `word_sound`, `sounds_beyond_list` (word, pronunciations as text) and
+// `letter_sounds` (the rules' text, none when empty) to an existing word database.
+void addWordSounds(const QString& path, const QList<TestWordSound>& rows,
+                   const QList<QPair<QString, QString>>& beyond = {},
+                   const QByteArray& letterRules = {});
+
 // Adds the packed copy of the words (and its triggers) that the shipped database carries.
 void addWordPack(const QString& path);
 

@@ -1,0 +1,271 @@
+// tambrel-words by sound and topic, as a user runs it: the built program over a small database
+// whose words' sounds and topics the test wrote itself (with and without the packed copy), and
+// the checks a user would make by ear on the shipped database.
+#include "TambrelWordsRun.h"
+#include "TestWordDb.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList kWords = {"cat",  "hat",  "acrobat", "what",   "banana", "read",  "bed",
+                            "seed", "dogs", "dog",     "orange", "Éclair", "about", "vat"};
+
+// Lexicographer files (WordNet's numbers) as topic bits.
+constexpr quint64 bit(int file) {
+    return quint64{1} << file;
+}
+constexpr quint64 kAnimal = bit(5), kArtifact = bit(6), kFood = bit(13), kPerson = bit(18),
+                  kPlant = bit(20), kCognition = bit(31), kMotion = bit(38);
+
+const QList<TestWordSound> kSounds = {
+    {"cat", "k ae1 t", kAnimal},
+    {"hat", "hh ae1 t", kArtifact},
+    // A secondary stress is a stress: "acrobat" rhymes with "cat" and is 1 0 1.
+    {"acrobat", "ae1 . k r ax0 . b ae2 t", kPerson},
+    {"what", "w ah1 t", 0},
+    {"banana", "b ax0 . n ae1 . n ax0", kFood | kPlant},
+    {"read", "r eh1 d;r iy1 d", kCognition},
+    {"bed", "b eh1 d", kArtifact},
+    {"seed", "s iy1 d", kPlant},
+    {"dogs", "d ao1 g z", kAnimal | kMotion},
+    {"dog", "d ao1 g", kAnimal | kMotion},
+    {"orange", "ao1 . r ax0 n jh", kFood},
+    {"Éclair", "ey0 . k l eh1 r", kFood},
+    // Rhymes with "cat" said one way, has three syllables said the other: one pronunciation
+    // must meet every criterion.
+    {"vat", "v ae1 t;v iy1 . ey1 . t iy1", 0},
+};
+
+}  // namespace
+
+class TestTambrelWordsSounds : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_plain, m_packed, m_none;
+
+    static QSet<QString> lines(const QByteArray& out) {
+        const QStringList all = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
+        return QSet<QString>(all.begin(), all.end());
+    }
+    static QString shipped() { return qEnvironmentVariable("TAMBREL_APP_DIR") + "/dbWords.mdb"; }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_plain = m_dir.filePath("sounds.mdb");
+        m_packed = m_dir.filePath("sounds-packed.mdb");
+        m_none = m_dir.filePath("no-sounds.mdb");
+        for (const QString& path : {m_plain, m_packed, m_none}) writeWordDb(path, kWords);
+        for (const QString& path : {m_plain, m_packed})
+            addWordSounds(path, kSounds, {{"gnat", "n ae1 t"}});
+        addWordPack(m_packed);
+        addWordPack(m_none);
+    }
+
+    // Which words pass, from the rows and from the packed copy alike.
+    void filters_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("note");  // on standard error, after "tambrel-words: "
+        QTest::newRow("rhymes, itself left out")
+            << QStringList{"--rhymes-with", "cat"} << QStringList{"hat", "acrobat", "vat"} << "";
+        QTest::newRow("rhymes, as typed")
+            << QStringList{"--rhymes-with", "CAT"} << QStringList{"hat", "acrobat", "vat"} << "";
+        QTest::newRow("rhymes, any pronunciation")
+            << QStringList{"--rhymes-with", "bed"} << QStringList{"read"} << "";
+        QTest::newRow("rhymes, a word beyond the list")
+            << QStringList{"--rhymes-with", "Gnat"} << QStringList{"cat", "hat", "acrobat", "vat"}
+            << "'Gnat' is not in the word list; the pronouncing dictionary says /ˈnæt/\n";
+        QTest::newRow("rhymes, one pronunciation meets all")
+            << QStringList{"--rhymes-with", "hat", "--syllables", "1"} << QStringList{"cat", "vat"}
+            << "";
+        QTest::newRow("three syllables, one pronunciation")
+            << QStringList{"--syllables", "3", "--rhymes-with", "hat"} << QStringList{"acrobat"}
+            << "";
+        QTest::newRow("syllables")
+            << QStringList{"--syllables", "3"} << QStringList{"acrobat", "banana", "vat"} << "";
+        QTest::newRow("at least two")
+            << QStringList{"--min-syllables", "2"}
+            << QStringList{"acrobat", "banana", "orange", "Éclair", "vat"} << "";
+        QTest::newRow("at most one")
+            << QStringList{"--max-syllables", "1"}
+            << QStringList{"cat", "hat", "what", "read", "bed", "seed", "dogs", "dog", "vat"} << "";
+        QTest::newRow("two to three") << QStringList{"--min-syllables", "2", "--max-syllables", "2"}
+                                      << QStringList{"orange", "Éclair"} << "";
+        QTest::newRow("iambic") << QStringList{"--stress", "01"} << QStringList{"Éclair"} << "";
+        QTest::newRow("stress, secondary counts")
+            << QStringList{"--stress", "101"} << QStringList{"acrobat"} << "";
+        QTest::newRow("stress 010")
+            << QStringList{"--stress", "010"} << QStringList{"banana"} << "";
+        QTest::newRow("stress, every syllable")
+            << QStringList{"--stress", "111"} << QStringList{"vat"} << "";
+        QTest::newRow("animals") << QStringList{"--topic", "animal"}
+                                 << QStringList{"cat", "dogs", "dog"} << "";
+        QTest::newRow("a noun's and a verb's name")
+            << QStringList{"--topic", "motion"} << QStringList{"dogs", "dog"} << "";
+        QTest::newRow("any of two, any case")
+            << QStringList{"--topic", " Food ,plant"}
+            << QStringList{"banana", "orange", "Éclair", "seed"} << "";
+        QTest::newRow("a verb's topic by its part")
+            << QStringList{"--topic", "verb.cognition"} << QStringList{"read"} << "";
+        QTest::newRow("with the other filters")
+            << QStringList{"--topic", "artifact", "--start", "b"} << QStringList{"bed"} << "";
+    }
+    void filters() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, note);
+        for (const QString& database : {m_plain, m_packed}) {
+            const WordsRun r = runTambrelWords(QStringList(arguments) << "-n"
+                                                                      << "300"
+                                                                      << "--seed"
+                                                                      << "5"
+                                                                      << "--database" << database);
+            QCOMPARE(r.err, note.isEmpty() ? QString() : "tambrel-words: " + note);
+            QCOMPARE(r.status, 0);
+            QCOMPARE(lines(r.out), QSet<QString>(expected.begin(), expected.end()));
+        }
+    }
+
+    // Pronunciations after the words, and the topics with their counts.
+    void outputs_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("pronounce") << QStringList{"--pronounce", "--pattern", "banana", "-n", "1"}
+                                   << QByteArray("banana\t3\t/bəˈnæ.nə/\n");
+        QTest::newRow("pronounce, secondary stress, upper, crlf")
+            << QStringList{"--pronounce", "--pattern", "acrobat", "-n", "1", "-u", "--crlf"}
+            << QByteArray("Acrobat\t3\t/ˈæ.krəˌbæt/\r\n");
+        QTest::newRow("pronounce, the first of two")
+            << QStringList{"--pronounce", "--pattern", "read", "-n", "1"}
+            << QByteArray("read\t1\t/ˈrɛd/\n");
+        QTest::newRow("pronounce, not known")
+            << QStringList{"--pronounce", "--pattern", "about", "-n", "1"}
+            << QByteArray("about\t\t\n");
+    }
+    void outputs() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, out);
+        for (const QString& database : {m_plain, m_packed}) {
+            const WordsRun r = runTambrelWords(QStringList(arguments) << "--database" << database);
+            QCOMPARE(r.err, QString());
+            QCOMPARE(r.status, 0);
+            QCOMPARE(r.out, out);
+        }
+    }
+
+    // Every topic a line, in WordNet's order, with the passing words it holds.
+    void topicCounts() {
+        const WordsRun r =
+            runTambrelWords({"--topics", "--max-syllables", "2", "--database", m_packed});
+        QCOMPARE(r.status, 0);
+        const QStringList rows = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 41);  // 26 noun files, 15 verb files
+        QCOMPARE(rows.first(), "noun.tops\t0");
+        QCOMPARE(rows.last(), "verb.weather\t0");
+        // cat, dogs, dog; hat, bed; orange, Éclair; seed; read; dogs, dog.
+        const QStringList counted = rows.filter(QRegularExpression("\t[1-9]"));
+        QCOMPARE(counted, (QStringList{"noun.animal\t3", "noun.artifact\t2", "noun.food\t2",
+                                       "noun.plant\t1", "verb.cognition\t1", "verb.motion\t2"}));
+    }
+
+    void failures_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("database");  // "": the small database with sounds
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");  // the start of it
+        for (const char* count : {"0", "31", "-1", "two"})
+            QTest::addRow("syllables %s", count)
+                << QStringList{"--syllables", count} << "" << 2
+                << QString("--syllables: '%1' is not a syllable count from 1 to 30").arg(count);
+        QTest::newRow("syllables and a range")
+            << QStringList{"--syllables", "2", "--min-syllables", "1"} << "" << 2
+            << "--syllables and --min-syllables/--max-syllables: choose one";
+        QTest::newRow("min above max")
+            << QStringList{"--min-syllables", "3", "--max-syllables", "2"} << "" << 2
+            << "--min-syllables: 3 is above --max-syllables 2";
+        for (const char* pattern : {"012", "", "0 1", "1111111111111111111111111111111"})
+            QTest::addRow("stress '%s'", pattern)
+                << QStringList{"--stress", pattern} << "" << 2
+                << QString("--stress: '%1' is not a pattern of 0 and 1").arg(pattern);
+        QTest::newRow("no letter to rhyme with") << QStringList{"--rhymes-with", "1-2"} << "" << 2
+                                                 << "--rhymes-with: '1-2' has no letter in it";
+        QTest::newRow("unknown topic") << QStringList{"--topic", "animal,animl"} << "" << 2
+                                       << "--topic: 'animal,animl' is not a comma-separated list "
+                                          "of topics (tops, act, animal, artifact,";
+        QTest::newRow("pronounce on one line")
+            << QStringList{"--pronounce", "--layout", "spaces"} << "" << 2
+            << "--pronounce: only with the lines layout, one word a line";
+        QTest::newRow("pronounce per line")
+            << QStringList{"--pronounce", "--per-line", "2"} << "" << 2
+            << "--pronounce: only with the lines layout, one word a line";
+        QTest::newRow("nothing rhymes") << QStringList{"--rhymes-with", "orange"} << "" << 1
+                                        << "no word matches the chosen options";
+        QTest::newRow("no way to say it") << QStringList{"--rhymes-with", "zzz"} << "" << 1
+                                          << "--rhymes-with: 'zzz' cannot be pronounced";
+        for (const char* option : {"--syllables=2", "--stress=1", "--rhymes-with=cat",
+                                   "--topic=animal", "--topics", "--pronounce"})
+            QTest::addRow("%s, no sounds", option)
+                << QStringList{option} << "none" << 1
+                << "the word database does not know how its words sound";
+    }
+    void failures() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, database);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const QString path = database.isEmpty() ? m_plain : m_none;
+        const WordsRun r = runTambrelWords(arguments << "-n"
+                                                     << "3"
+                                                     << "--database" << path);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY2(r.err.startsWith("tambrel-words: " + message) ||
+                     r.err.startsWith("tambrel-words: " + path + ": " + message),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count('\n'), 1);
+        // The rest works without the sounds.
+        if (database == "none")
+            QCOMPARE(runTambrelWords({"-n", "2", "--database", path}).status, 0);
+    }
+
+    // What a user checks by ear, on the database Tambrel ships.
+    void byEarOnTheShippedWords() {
+        // Every word that passes, each once.
+        const auto words = [](const QStringList& arguments) {
+            const QStringList on = QStringList(arguments) << "--database" << shipped();
+            const QByteArray count = runTambrelWords(QStringList(on) << "--available").out;
+            const QString n = QString::fromUtf8(count).section('\n', 0, 0).section(' ', 1);
+            return lines(runTambrelWords(QStringList(on) << "--unique"
+                                                         << "-n" << n)
+                             .out);
+        };
+        const QSet<QString> rhymes = words({"--rhymes-with", "cat"});
+        QVERIFY(rhymes.contains("hat") && rhymes.contains("acrobat"));
+        QVERIFY(!rhymes.contains("what") && !rhymes.contains("cat"));
+        QCOMPARE(words({"--pattern", "banana", "--syllables", "3", "--stress", "010"}),
+                 QSet<QString>{"banana"});
+        const WordsRun orange =
+            runTambrelWords({"--rhymes-with", "orange", "--database", shipped()});
+        QCOMPARE(orange.status, 1);
+        QCOMPARE(orange.err, "tambrel-words: no word matches the chosen options\n");
+        QCOMPARE(words({"--pattern", "dog?", "--topic", "animal"}), QSet<QString>{"dogs"});
+        const QSet<QString> animals = words({"--topic", "animal"});
+        for (const char* animal : {"dog", "cat", "horse", "aardvark", "sparrow"})
+            QVERIFY2(animals.contains(animal), animal);
+        for (const char* other : {"table", "run", "blue", "abacus"})
+            QVERIFY2(!animals.contains(other), other);
+        const QSet<QString> foods = words({"--topic", "food"});
+        for (const char* food : {"apple", "bread", "cheese"}) QVERIFY2(foods.contains(food), food);
+        // A word in no dictionary is guessed from its letters, and the run says so.
+        const WordsRun guessed =
+            runTambrelWords({"--rhymes-with", "zorblat", "-n", "1", "--database", shipped()});
+        QVERIFY2(guessed.err.contains("guessed from its letters: /"), qPrintable(guessed.err));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTambrelWordsSounds)
+#include "tst_tambrel_words_sounds.moc"
