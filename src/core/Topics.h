@@ -36,7 +36,7 @@ constexpr bool isTopic(std::size_t i) {
 }
 
 // The mask of a comma-separated list as a user types it: "animal" (every part's file of that
-// name: "motion" is noun.motion and verb.motion), or "noun.motion" alone; blanks around a name
+// name: "body" is noun.body and verb.body), or "noun.body" alone; blanks around a name
 // and case not counted. nullopt when a name is no topic.
 std::optional<std::uint64_t> maskOf(std::string_view names);
 

@@ -104,7 +104,7 @@ private Q_SLOTS:
             << QStringList{"--stress", "111"} << QStringList{"vat"} << "";
         QTest::newRow("animals") << QStringList{"--topic", "animal"}
                                  << QStringList{"cat", "dogs", "dog"} << "";
-        QTest::newRow("a noun's and a verb's name")
+        QTest::newRow("a verb's topic by its name")
             << QStringList{"--topic", "motion"} << QStringList{"dogs", "dog"} << "";
         QTest::newRow("any of two, any case")
             << QStringList{"--topic", " Food ,plant"}
