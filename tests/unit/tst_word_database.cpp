@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 #include "TestWordDb.h"
+#include "core/PhoneCode.h"
 #include "core/WordPack.h"
 #include "generation/StepFailure.h"
 #include "generation/WordDatabase.h"
@@ -184,6 +185,18 @@ private Q_SLOTS:
             << "update word_pack set levels = x'09' || substr(levels, 2)" << false;
         QTest::addRow("unknown part of speech")
             << "update word_pack set parts = x'0002' || substr(parts, 3)" << false;
+        QTest::addRow("sound changed") << "update word_sound set topics = 0" << false;
+        QTest::addRow("sounds a line short")
+            << "update word_pack set sounds = substr(sounds, 1, length(sounds) - 1)" << false;
+        QTest::addRow("topics cut short")
+            << "update word_pack set topics = substr(topics, 1, length(topics) - 2)" << false;
+        QTest::addRow("a word's topics past the sets")
+            << "update word_pack set topics = substr(topics, 1, length(topics) - 2) || x'0900'"
+            << false;
+        QTest::addRow("a topic that does not exist")
+            << "update word_pack set topics = substr(topics, 1, 2) || x'00000000000000f0' || "
+               "substr(topics, 11)"
+            << false;
         QTest::addRow("other version") << "update word_pack set version = version + 1" << false;
         QTest::addRow("two copies") << "insert into word_pack select * from word_pack" << false;
         QTest::addRow("no copy") << "drop table word_pack" << false;
@@ -196,9 +209,10 @@ private Q_SLOTS:
         writeWordDb(path, {"alder", "", "café", "by"});
         execOnWordDb(path, "insert into words values (null), (x'00ff')");
         addWordInfo(path, {{"café", 2, "noun,verb", "a coffee house"}});
+        addWordSounds(path, {{"café", "k ae0 . f ey1", quint64{1} << 13}, {"by", "b ay1", 0}});
         addWordPack(path);
         if (!edit.isEmpty()) execOnWordDb(path, edit);
-        const auto pack = words::pack::read(QFile::encodeName(path).toStdString());
+        const auto pack = words::pack::read(QFile::encodeName(path).toStdString(), true, true);
         QCOMPARE(bool(pack), trusted);
         if (!pack) return;
         // Text rows only, in the rows' order, with their information beside them.
@@ -208,6 +222,12 @@ private Q_SLOTS:
         QCOMPARE(pack->level(1), 2);
         QCOMPARE(pack->parts(1), word_info::Noun | word_info::Verb);
         QCOMPARE(pack->level(0), 0);
+        QCOMPARE(words::sound::unpackPhones(pack->pronunciations(1)), "k ae0 . f ey1");
+        QCOMPARE(pack->topics(1), quint64{1} << 13);
+        QCOMPARE(pack->pronunciations(0), std::string_view());
+        QCOMPARE(pack->topics(0), 0u);
+        QCOMPARE(words::sound::unpackPhones(pack->pronunciations(2)), "b ay1");
+        QCOMPARE(pack->topics(2), 0u);
     }
 };
 
