@@ -1,16 +1,13 @@
 #include "core/PhoneCode.h"
 
+#include "core/Pronunciation.h"
+
 #include <array>
 
 namespace words::sound {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kVowels = {
-    "aa", "ae", "ah", "ao", "aw", "ax", "ay", "eh", "er", "ey", "ih", "iy", "ow", "oy", "uh", "uw"};
-constexpr std::array<std::string_view, 24> kConsonants = {
-    "b",  "ch", "d", "dh", "f",  "g", "hh", "jh", "k", "l", "m", "n",
-    "ng", "p",  "r", "s",  "sh", "t", "th", "v",  "w", "y", "z", "zh"};
 constexpr std::string_view kUnstressed = "abcdefghijklmnop";
 constexpr std::string_view kStressed = "ABCDEFGHIJKLMNOP";
 constexpr std::string_view kSecondary = "0123456789:<=>?@";

@@ -9,13 +9,6 @@ namespace words::sound {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kVowels = {
-    "aa", "ae", "ah", "ao", "aw", "ax", "ay", "eh", "er", "ey", "ih", "iy", "ow", "oy", "uh", "uw"};
-
-constexpr std::array<std::string_view, 24> kConsonants = {
-    "b",  "ch", "d", "dh", "f",  "g", "hh", "jh", "k", "l", "m", "n",
-    "ng", "p",  "r", "s",  "sh", "t", "th", "v",  "w", "y", "z", "zh"};
-
 // Onsets English allows of three and of two consonants; any single consonant but "ng" may
 // begin a syllable.
 constexpr std::array<std::array<std::string_view, 3>, 8> kTriOnsets = {{{"s", "t", "r"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,14 @@
 // the text holds (it may come from a user's own database), these functions read it without
 // failing: empty tokens are skipped and a token they do not know is an unknown consonant.
 namespace words::sound {
+
+// The phones by name, in the order the packed form of core/PhoneCode.h numbers them.
+inline constexpr std::array<std::string_view, 16> kVowels = {
+    "aa", "ae", "ah", "ao", "aw", "ax", "ay", "eh", "er", "ey", "ih", "iy", "ow", "oy", "uh", "uw"};
+
+inline constexpr std::array<std::string_view, 24> kConsonants = {
+    "b",  "ch", "d", "dh", "f",  "g", "hh", "jh", "k", "l", "m", "n",
+    "ng", "p",  "r", "s",  "sh", "t", "th", "v",  "w", "y", "z", "zh"};
 
 // A vowel's name, bare ("ax") or with one stress digit 0-2 ("ax1").
 bool isVowel(std::string_view phone);
