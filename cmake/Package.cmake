@@ -44,14 +44,15 @@ set(CPACK_DEBIAN_WORDS_DESCRIPTION
     "random English words on the command line\n\
 tambrel-words writes random English words from Tambrel's word database to\n\
 standard output or a file, for scripts and pipes: how many, their length,\n\
-letter rules, crossword patterns, how common they are and their parts of\n\
-speech, five layouts and passphrases. It needs no display and no desktop\n\
-libraries.")
+letter rules, crossword patterns, how common they are, their parts of\n\
+speech, syllables, stress, rhymes and topics, five layouts and passphrases.\n\
+It needs no display and no desktop libraries.")
 set(CPACK_DEBIAN_DATA_DESCRIPTION
     "word database of Tambrel\n\
 The word database that Tambrel and tambrel-words draw their words from: 61,228\n\
-English words from SCOWL, with each word's level of commonness and its parts of\n\
-speech and definitions from WordNet.")
+English words from SCOWL, with each word's level of commonness, its parts of\n\
+speech, definitions and topics from WordNet, and its pronunciations from the\n\
+CMU Pronouncing Dictionary.")
 # Whatever the umask of the machine that builds the package.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
