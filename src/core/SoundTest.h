@@ -7,8 +7,8 @@
 #include <vector>
 
 // The test of a word's sound and topics against what a run asks for. A word passes when one of
-// its pronunciations meets every sound criterion at once ("read" as /rɛd/ rhymes with "bed",
-// as /rid/ with "seed"), and one of its topics is asked for.
+// its pronunciations meets every sound criterion at once ("lead" said /lɛd/ rhymes with "bed",
+// said /lid/ with "seed"), and one of its topics is asked for.
 namespace words::sound {
 
 struct SoundCriteria {
