@@ -84,8 +84,9 @@ Sounds fallback(const QString& key, const inflections::Lookup& lookup,
 }
 
 // The topics of one part of speech of a word: the file of the base's first sense (its most
-// frequent), and every file of its other senses that WordNet's corpus uses it in at least once.
-// "blue" is no animal (its butterfly sense is never tagged), "dog" is one.
+// frequent), and every file of its other senses that take at least a fifth of the times WordNet's
+// corpus uses it in that part (and at least once). "blue" is no animal (its butterfly sense is
+// never tagged), "dog" is one; "knee" is no animal for the few times it was a joint of one.
 std::uint64_t topicsOf(const QString& word, const wordnet::Part& part, base_forms::Part which) {
     const auto form = base_forms::baseForm(word, which, part.lexicon);
     if (!form) return 0;
@@ -93,7 +94,8 @@ std::uint64_t topicsOf(const QString& word, const wordnet::Part& part, base_form
     const QList<qint64> senses = part.senses.value(form->base);
     for (qsizetype i = 0; i < senses.size(); ++i) {
         const int file = part.lexicographerFile(senses[i]);
-        if (i == 0 || part.fileTagCount.value({form->base, file}) > 0)
+        if (i == 0 || part.fileTagCount.value({form->base, file}) * 5 >=
+                          std::max(1, part.tagCount.value(form->base)))
             mask |= std::uint64_t{1} << file;
     }
     return mask;
