@@ -17,4 +17,12 @@ std::string packPhones(std::string_view text);
 // Bytes back to text; a byte that stands for nothing is left out.
 std::string unpackPhones(std::string_view packed);
 
+// What one byte stands for, so a test run over every word can read the bytes as they are
+// stored instead of unpacking them first.
+enum class Code : unsigned char { Nothing, Break, Separator, Consonant, Unstressed, Stressed };
+// Secondary stress reads as Stressed: every test by sound counts it as a stress.
+Code kindOf(char code);
+// A vowel's byte as the unstressed vowel's; any other byte as it is.
+char bareCode(char code);
+
 }  // namespace words::sound
