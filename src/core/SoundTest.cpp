@@ -39,6 +39,18 @@ bool SoundTest::meets(std::string_view pronunciation) const {
 // would leave it out.
 bool SoundTest::meetsPacked(std::string_view pronunciation) const {
     const SoundCriteria& c = m_criteria;
+    // A rhyme is how the word ends: read from its end, nearly every word fails at its last
+    // phone, before the walk from the front that finds where its rhyme starts.
+    if (!c.rhymes.empty() && std::ranges::none_of(m_packedRhymes, [&](const std::string& key) {
+            std::size_t k = key.size();
+            for (std::size_t i = pronunciation.size(); i-- > 0 && k > 0;) {
+                const Code kind = kindOf(pronunciation[i]);
+                if (kind == Code::Nothing || kind == Code::Break) continue;
+                if (key[--k] != bareCode(pronunciation[i])) return false;
+            }
+            return k == 0;
+        }))
+        return false;
     int vowels = 0;
     std::size_t lastVowel = std::string_view::npos;
     std::size_t lastStressed = std::string_view::npos;
