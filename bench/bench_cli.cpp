@@ -72,14 +72,13 @@ double timeOne(const std::vector<QByteArray>& argv, double* peakMb = nullptr) {
     return seconds(timer);
 }
 
-// grep PATTERN LIST | shuf ARGS..., timed as a whole.
-double timePipeline(const QByteArray& pattern, const QByteArray& list,
-                    const std::vector<QByteArray>& shuf) {
+// grep ARGS... | shuf ARGS..., timed as a whole.
+double timePipeline(const std::vector<QByteArray>& grepArgs, const std::vector<QByteArray>& shuf) {
     QElapsedTimer timer;
     timer.start();
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return 0;
-    const Child grep = start({"grep", pattern, list}, -1, pipeEnds[1]);
+    const Child grep = start(grepArgs, -1, pipeEnds[1]);
     close(pipeEnds[1]);
     const Child sorter = start(shuf, pipeEnds[0], -1);
     close(pipeEnds[0]);
@@ -100,6 +99,22 @@ double medianTime(int runs, const std::vector<QByteArray>& argv) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) times.push_back(timeOne(argv));
     return median(times);
+}
+
+// Every word the program passes with `filters`, each once, written to `path`: what the
+// standard tools are given to draw from, made once beforehand.
+void listPassing(const QByteArray& program, const QStringList& filters, const QString& path) {
+    QProcess figures;
+    figures.start(QString::fromLocal8Bit(program), QStringList(filters) << "--available");
+    figures.waitForFinished();
+    const QString count = QString::fromUtf8(figures.readAllStandardOutput())
+                              .section(QLatin1Char('\n'), 0, 0)
+                              .section(QLatin1Char(' '), 1);
+    QProcess listing;
+    listing.start(QString::fromLocal8Bit(program), QStringList(filters)
+                                                       << "--unique"
+                                                       << "-n" << count << "-o" << path);
+    listing.waitForFinished();
 }
 
 template <typename Ours, typename Theirs>
@@ -138,17 +153,17 @@ int main() {
                          return timeOne({"shuf", "-r", "-n", "99999", "-o", theirs, list});
                      }),
                  "ratio");
-    printSummary(
-        "cli_filtered_99999_vs_grep_shuf",
-        medianRatio(
-            kShortPairs,
-            [&] {
-                return timeOne({program, "-n", "99999", "--start", "b", "-o", ours});
-            },
-            [&] {
-                return timePipeline("^b", list, {"shuf", "-r", "-n", "99999", "-o", theirs});
-            }),
-        "ratio");
+    printSummary("cli_filtered_99999_vs_grep_shuf",
+                 medianRatio(
+                     kShortPairs,
+                     [&] {
+                         return timeOne({program, "-n", "99999", "--start", "b", "-o", ours});
+                     },
+                     [&] {
+                         return timePipeline({"grep", "^b", list},
+                                             {"shuf", "-r", "-n", "99999", "-o", theirs});
+                     }),
+                 "ratio");
     std::vector<double> peaks;
     printSummary("cli_10m_vs_shuf",
                  medianRatio(
@@ -175,6 +190,32 @@ int main() {
                      1000,
                  "ms");
 
+    // Drawing by sound or topic against what the standard tools do with the passing words
+    // listed beforehand: grep picks them out of the whole list by exact line, shuf draws.
+    const auto vsGrepShuf = [&](const char* name, const QStringList& filters) {
+        const QString passing = folder.filePath(QString::fromLatin1(name) + ".txt");
+        listPassing(program, filters, passing);
+        std::vector<QByteArray> draw = {program, "-n", "99999", "-o", ours};
+        for (const QString& filter : filters) draw.push_back(filter.toLocal8Bit());
+        printSummary(name,
+                     medianRatio(
+                         kShortPairs, [&] { return timeOne(draw); },
+                         [&] {
+                             return timePipeline(
+                                 {"grep", "-x", "-F", "-f", QFile::encodeName(passing), list},
+                                 {"shuf", "-r", "-n", "99999", "-o", theirs});
+                         }),
+                     "ratio");
+    };
+    if (succeeds({program, "--topic", "animal", "-n", "1"})) {
+        vsGrepShuf("cli_rhyme_99999_vs_grep_shuf", {"--rhymes-with", "night"});
+        vsGrepShuf("cli_topic_99999_vs_grep_shuf", {"--topic", "animal"});
+    } else {
+        std::fprintf(stderr,
+                     "bench_cli: the word database does not know how its words sound; "
+                     "cli_rhyme_99999_vs_grep_shuf and cli_topic_99999_vs_grep_shuf skipped\n");
+    }
+
     // The word information comes with the shipped database only once it has been filled in.
     if (!succeeds({program, "--common", "-n", "1"})) {
         std::fprintf(stderr,
@@ -183,20 +224,9 @@ int main() {
         return 0;
     }
     // shuf draws from the same words, listed beforehand: every passing word once.
-    const QStringList combinedArgs = {"--common", "--pos", "noun", "--pattern", "*e?"};
-    const std::vector<QByteArray> combined = {"--common", "--pos", "noun", "--pattern", "*e?"};
     const QString listed = folder.filePath(QStringLiteral("combined.txt"));
-    QProcess figures;
-    figures.start(QString::fromLocal8Bit(program), QStringList(combinedArgs) << "--available");
-    figures.waitForFinished();
-    const QString count = QString::fromUtf8(figures.readAllStandardOutput())
-                              .section(QLatin1Char('\n'), 0, 0)
-                              .section(QLatin1Char(' '), 1);
-    QProcess listing;
-    listing.start(QString::fromLocal8Bit(program), QStringList(combinedArgs)
-                                                       << "--unique"
-                                                       << "-n" << count << "-o" << listed);
-    listing.waitForFinished();
+    listPassing(program, {"--common", "--pos", "noun", "--pattern", "*e?"}, listed);
+    const std::vector<QByteArray> combined = {"--common", "--pos", "noun", "--pattern", "*e?"};
     std::vector<QByteArray> drawCombined = {program, "-n", "99999", "-o", ours};
     drawCombined.insert(drawCombined.end(), combined.begin(), combined.end());
     printSummary("cli_combined_99999_vs_grep_shuf",

@@ -1,5 +1,6 @@
-// The word information the shipped database carries: one word's tooltip read from it, the
-// database's size with it, and the window's query on that same file.
+// The word information the shipped database carries: one word's tooltip read from it (its
+// meanings and how it sounds, two tables), the database's size with it, and the window's query
+// on that same file.
 #include "BenchSummary.h"
 #include "BenchWords.h"
 #include "generation/WordDatabase.h"
@@ -26,6 +27,14 @@ struct Rows {
         model.append(words);
     }
     QVariant toolTip(int row) const { return model.index(row, 0).data(Qt::ToolTipRole); }
+    // A tooltip that says how the word sounds begins "word  /…/ · n syllables".
+    bool sounds(int row) const {
+        return model.index(row, 0)
+            .data(Qt::AccessibleDescriptionRole)
+            .toString()
+            .section(u'\n', 0, 0)
+            .contains(u'\u00b7');
+    }
 };
 
 void BM_WordInfoLookup(benchmark::State& state) {
@@ -39,14 +48,18 @@ void summarize() {
     Rows rows;
     std::vector<double> ms;
     int shown = 0;
+    int sounded = 0;
     for (int row = 0; row < rows.model.count(); ++row) {
         QElapsedTimer timer;
         timer.start();
         shown += rows.toolTip(row).isValid();
         ms.push_back(timer.nsecsElapsed() / 1e6);
+        sounded += rows.sounds(row);
     }
     printSummary("word_info_lookup", median(ms), "ms");
     printSummary("word_info_rows_with_tooltip", 100.0 * shown / rows.model.count(), "%");
+    // The lookup's time counts the read of the sounds only as far as rows have them.
+    printSummary("word_info_rows_with_sound", 100.0 * sounded / rows.model.count(), "%");
     printSummary("database_size", QFileInfo(kDatabase).size() / 1e6, "MB");
     std::vector<double> load;
     for (int i = 0; i < 21; ++i) {

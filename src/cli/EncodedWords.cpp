@@ -94,6 +94,9 @@ EncodedWords loadWords(const CliOptions& options) {
     std::string entry;
     std::unordered_set<std::string> written;
     EncodedWords words;
+    // The packed copy's walk tests the stored bytes; the other walk's rows come as text.
+    bool fromPack = false;
+    std::string_view storedSounds;
     // Every word of the list comes through here: kept small, so the loops below take it in.
     const auto passes = [&](const words::WordRow& row) {
         if (lengths) {
@@ -106,7 +109,9 @@ EncodedWords loadWords(const CliOptions& options) {
         // A word without the letter to test passes, as it does in the window.
         for (const words::filter::WordTest& test : tests)
             if (test(row.word) == words::filter::Verdict::Fails) return false;
-        if (withSounds && !soundTest(row.word, row.pronunciations, row.topics)) return false;
+        if (withSounds && !(fromPack ? soundTest.packed(row.word, storedSounds, row.topics)
+                                     : soundTest(row.word, row.pronunciations, row.topics)))
+            return false;
         return !pattern || pattern->matches(row.word);
     };
     const auto take = [&](const words::WordRow& row) {
@@ -154,12 +159,15 @@ EncodedWords loadWords(const CliOptions& options) {
         if (everyWord) return EncodedWords(std::move(*pack));
         words::WordRow row;
         std::string sounds;
+        fromPack = true;
         for (std::uint32_t i = 0; i < pack->count(); ++i) {
             row.word = pack->word(i);
             row.level = pack->level(i);
             row.partMask = pack->parts(i);
-            if (withSounds) {
-                sounds = words::sound::unpackPhones(pack->pronunciations(i));
+            if (withSounds) storedSounds = pack->pronunciations(i);
+            // Unpacked only to be shown: the tests read the bytes.
+            if (withSounds && options.pronounce) {
+                sounds = words::sound::unpackPhones(storedSounds);
                 row.pronunciations = sounds;
             }
             row.topics = pack->topics(i);

@@ -27,7 +27,37 @@ char codeOf(std::string_view phone) {
     return 0;
 }
 
+// Built from the same constants that pack and unpack, so the three cannot disagree.
+constexpr std::array<Code, 256> makeKinds() {
+    std::array<Code, 256> kinds{};
+    const auto at = [](char c) { return static_cast<unsigned char>(c); };
+    kinds[at('.')] = Code::Break;
+    kinds[at(';')] = Code::Separator;
+    for (const char c : kConsonantCodes) kinds[at(c)] = Code::Consonant;
+    for (std::size_t i = 0; i < kUnstressed.size(); ++i) {
+        kinds[at(kUnstressed[i])] = Code::Unstressed;
+        kinds[at(kStressed[i])] = Code::Stressed;
+        kinds[at(kSecondary[i])] = Code::Stressed;
+    }
+    return kinds;
+}
+
+constexpr std::array<char, 256> makeBare() {
+    std::array<char, 256> bare{};
+    for (std::size_t c = 0; c < 256; ++c) bare[c] = static_cast<char>(c);
+    for (std::size_t i = 0; i < kUnstressed.size(); ++i) {
+        bare[static_cast<unsigned char>(kStressed[i])] = kUnstressed[i];
+        bare[static_cast<unsigned char>(kSecondary[i])] = kUnstressed[i];
+    }
+    return bare;
+}
+
 }  // namespace
+
+namespace detail {
+constexpr std::array<Code, 256> kKinds = makeKinds();
+constexpr std::array<char, 256> kBare = makeBare();
+}  // namespace detail
 
 std::string packPhones(std::string_view text) {
     std::string packed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,22 @@ namespace words::sound {
 std::string packPhones(std::string_view text);
 // Bytes back to text; a byte that stands for nothing is left out.
 std::string unpackPhones(std::string_view packed);
+
+// What one byte stands for, so a test run over every word can read the bytes as they are
+// stored instead of unpacking them first.
+enum class Code : unsigned char { Nothing, Break, Separator, Consonant, Unstressed, Stressed };
+namespace detail {
+extern const std::array<Code, 256> kKinds;
+extern const std::array<char, 256> kBare;
+}  // namespace detail
+// Secondary stress reads as Stressed: every test by sound counts it as a stress. Inline: it
+// runs for every byte of every word's sounds.
+inline Code kindOf(char code) {
+    return detail::kKinds[static_cast<unsigned char>(code)];
+}
+// A vowel's byte as the unstressed vowel's; any other byte as it is.
+inline char bareCode(char code) {
+    return detail::kBare[static_cast<unsigned char>(code)];
+}
 
 }  // namespace words::sound

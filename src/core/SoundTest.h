@@ -22,15 +22,23 @@ struct SoundCriteria {
 
 class SoundTest {
 public:
-    explicit SoundTest(SoundCriteria criteria) : m_criteria(std::move(criteria)) {}
-    // `pronunciations` ';'-separated, as table word_sound holds them.
+    explicit SoundTest(SoundCriteria criteria);
+    // `pronunciations` ';'-separated text (core/Pronunciation.h).
     bool operator()(std::string_view word, std::string_view pronunciations,
                     std::uint64_t topics) const;
+    // The same verdict on the pronunciations as stored (core/PhoneCode.h), unpacked by no one.
+    bool packed(std::string_view word, std::string_view pronunciations, std::uint64_t topics) const;
 
 private:
     bool meets(std::string_view pronunciation) const;
+    bool meetsPacked(std::string_view pronunciation) const;
+    bool notTheWordItself(std::string_view word) const;
 
     SoundCriteria m_criteria;
+    bool m_bySound = false;
+    // The rhymes as stored bytes, vowels unstressed; one holding a phone the bytes cannot
+    // stand for is left out, as no stored pronunciation could rhyme with it.
+    std::vector<std::string> m_packedRhymes;
 };
 
 }  // namespace words::sound

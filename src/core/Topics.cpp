@@ -59,7 +59,12 @@ std::uint64_t maskOfStored(std::string_view names) {
 std::string namesOf(std::uint64_t mask) {
     std::string names;
     for (std::size_t i = 0; i < kTopicCount; ++i)
-        if (mask >> i & 1) names += (names.empty() ? "" : ",") + std::string(kTopicNames[i]);
+        if (mask >> i & 1) {
+            // Appended piece by piece: GCC 12 at -O3 takes "" + std::string for an overlapping
+            // copy (-Wrestrict), which fails the build.
+            if (!names.empty()) names += ',';
+            names += kTopicNames[i];
+        }
     return names;
 }
 
