@@ -130,7 +130,12 @@ bool WordPack::indexSounds() {
     for (std::size_t s = 0; s < sets; ++s)
         for (int b = 7; b >= 0; --b)
             m_topicSets[s] = m_topicSets[s] << 8 | bytes[2 + 8 * s + static_cast<std::size_t>(b)];
-    // Every word's set is one of them.
+    // No set names a topic WordNet does not have, and every word's set is one of them.
+    for (const std::uint64_t set : m_topicSets)
+        if (set >> topics::kTopicCount != 0) {
+            m_topicSets.clear();
+            return false;
+        }
     for (std::size_t i = 0; i < count(); ++i) {
         const unsigned char* p = bytes + 2 + 8 * sets + 2 * i;
         if (static_cast<std::size_t>(p[0] | p[1] << 8) >= sets) {
@@ -153,7 +158,7 @@ bool WordPack::holdsTogether() const {
         // a part of speech that does not exist.
         const std::uint32_t next = m_starts[i + 1];
         if (next <= previous || next > m_words.size() || level(i) > info::kHighestLevel ||
-            parts(i) >= 1u << info::kPartCount || topics(i) >> topics::kTopicCount != 0)
+            parts(i) >= 1u << info::kPartCount)
             return false;
         previous = next;
     }
