@@ -4,6 +4,7 @@
 #include "TambrelWordsRun.h"
 #include "TestWordDb.h"
 
+#include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,8 +224,11 @@ private Q_SLOTS:
                                                      << "--database" << path);
         QCOMPARE(r.status, status);
         QCOMPARE(r.out, QByteArray());
-        QVERIFY2(r.err.startsWith("tambrel-words: " + message) ||
-                     r.err.startsWith("tambrel-words: " + path + ": " + message),
+        // Paths are named as the system writes them.
+        const QString said = QDir::fromNativeSeparators(r.err);
+        QVERIFY2(said.startsWith("tambrel-words: " + message) ||
+                     said.startsWith("tambrel-words: " + QDir::fromNativeSeparators(path) + ": " +
+                                     message),
                  qPrintable(r.err));
         QCOMPARE(r.err.count('\n'), 1);
         // The rest works without the sounds.
