@@ -264,10 +264,14 @@ private Q_SLOTS:
             QVERIFY2(!animals.contains(other), other);
         const QSet<QString> foods = words({"--topic", "food"});
         for (const char* food : {"apple", "bread", "cheese"}) QVERIFY2(foods.contains(food), food);
-        // A word in no dictionary is guessed from its letters, and the run says so.
-        const WordsRun guessed =
-            runTambrelWords({"--rhymes-with", "zorblat", "-n", "1", "--database", shipped()});
-        QVERIFY2(guessed.err.contains("guessed from its letters: /"), qPrintable(guessed.err));
+        // A word in no dictionary is guessed from its letters, every one of them, and the run
+        // says so.
+        const WordsRun guessed = runTambrelWords(
+            {"--rhymes-with", "Snat", "--pattern", "cat", "-n", "1", "--database", shipped()});
+        QCOMPARE(guessed.out, QByteArray("cat\n"));
+        QCOMPARE(guessed.err,
+                 "tambrel-words: 'Snat' is not in the word list; not in the "
+                 "pronouncing dictionary either; guessed from its letters: /ˈsnæt/\n");
     }
 };
 
