@@ -359,20 +359,6 @@ private Q_SLOTS:
         QCOMPARE(q(rules->pronounce("cat")), QStringLiteral("k ae1 t"));
         QCOMPARE(words::sound::syllables(rules->pronounce("banana")), 3);
     }
-
-    // The shipped text is what the converter makes of its source today, below the line that
-    // names it, where the source is installed (Debian's festlex-cmu).
-    void shippedRulesMatchTheirSource() {
-        QFile source(QStringLiteral("/usr/share/festival/dicts/cmu/cmu_lts_rules.scm"));
-        if (!source.open(QIODevice::ReadOnly)) QSKIP("festlex-cmu is not installed");
-        QFile shipped(QStringLiteral(TAMBREL_SOURCE_DIR "/data/letter-sounds.txt"));
-        QVERIFY2(shipped.open(QIODevice::ReadOnly), qPrintable(shipped.fileName()));
-        const QByteArray text = shipped.readAll();
-        QVERIFY(text.startsWith('#'));
-        const auto compact = compactLetterSoundRules(source.readAll().toStdString());
-        QVERIFY(compact);
-        QVERIFY(text.mid(text.indexOf('\n') + 1).toStdString() == *compact);
-    }
 };
 
 QTEST_APPLESS_MAIN(TestPronunciation)

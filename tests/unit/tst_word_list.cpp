@@ -128,6 +128,10 @@ private Q_SLOTS:
                            "@/word-sounds.tsv",
                            "@/sounds-beyond-list.tsv"}
             << QStringList{"word-sounds.tsv", "sounds-beyond-list.tsv"};
+        QTest::addRow("letter-to-sound rules")
+            << MAKE_LETTER_SOUNDS_PROGRAM
+            << QStringList{"/usr/share/festival/dicts/cmu/cmu_lts_rules.scm", "@/letter-sounds.txt"}
+            << QStringList{"letter-sounds.txt"};
     }
     void committedDataIsWhatItsToolMakes() {
         QFETCH(QString, program);
