@@ -131,17 +131,12 @@ bool WordPack::indexSounds() {
         for (int b = 7; b >= 0; --b)
             m_topicSets[s] = m_topicSets[s] << 8 | bytes[2 + 8 * s + static_cast<std::size_t>(b)];
     // No set names a topic WordNet does not have, and every word's set is one of them.
+    // A copy that fails here is thrown away whole.
     for (const std::uint64_t set : m_topicSets)
-        if (set >> topics::kTopicCount != 0) {
-            m_topicSets.clear();
-            return false;
-        }
+        if (set >> topics::kTopicCount != 0) return false;
     for (std::size_t i = 0; i < count(); ++i) {
         const unsigned char* p = bytes + 2 + 8 * sets + 2 * i;
-        if (static_cast<std::size_t>(p[0] | p[1] << 8) >= sets) {
-            m_topicSets.clear();
-            return false;
-        }
+        if (static_cast<std::size_t>(p[0] | p[1] << 8) >= sets) return false;
     }
     return true;
 }
