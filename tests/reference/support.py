@@ -85,6 +85,7 @@ def check_status(test, result, status, what):
     test.assertGreaterEqual(result.status, 0, f"{what}: ended by a signal: {result}")
     test.assertEqual(result.status, status, f"{what}: {result}")
     if status != 0:
+        test.assertEqual(result.out, b"", f"{what}: a failure writes nothing")
         # A word to rhyme with from beyond the list is named on a line of its own first.
         lines = [line for line in result.err.split(b"\n")[:-1]
                  if b"' is not in the word list; " not in line]
@@ -173,7 +174,9 @@ def check_run(test, arguments, seed, database):
     if status != 0:
         check_status(test, run(arguments), status, arguments)
         return
-    if options.available:
+    if options.list_topics:
+        status, expected = expected_status(lambda: model.topics_text(database, options))
+    elif options.available:
         status, expected = expected_status(lambda: model.available_text(database, options))
     else:
         words = drawn_words(test, options, seed, database)

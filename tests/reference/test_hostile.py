@@ -16,7 +16,7 @@ import databases
 import model
 import strategies
 import support
-from support import PROPERTY, run
+from support import PROPERTY, SOUND_PROPERTY, run
 
 NO_WORDS = [None, "", 0, 123, -7, 1.5, 1e300, b"", b"abc", b"\xff", ("text", b"\xff\xfeab"),
             ("text", b"caf\xc3"), ("text", b"\xc0\xafab"), ("text", b"\xed\xa0\x80ab"),
@@ -172,6 +172,39 @@ class Hostile(unittest.TestCase):
             connection.commit()
         finally:
             connection.close()
+
+    @SOUND_PROPERTY
+    @given(strategies.word_lists(), st.sampled_from(["no table", "no pronunciations column",
+                                                     "made without sounds"]),
+           st.sampled_from([["--syllables", "2"], ["--min-syllables", "1"],
+                            ["--max-syllables", "3"], ["--stress", "10"],
+                            ["--rhymes-with", "cat"], ["--topic", "animal"], ["--topics"],
+                            ["--pronounce"], ["--topics", "--available"]]), st.data())
+    def test_no_table_of_sounds(self, words, kind, sound, data):
+        """A file without a readable word_sound: every sound option fails with status 1 and
+        writes nothing; the other options work as ever."""
+        folder = databases.Folder()
+        try:
+            if kind == "made without sounds":
+                database = databases.make_with_tool(folder, [w.encode() for w in words],
+                                                    data.draw(strategies.info_for(words)))
+            else:
+                table = ("CREATE TABLE word_sound (word, source, topics)"
+                         if kind == "no pronunciations column" else "CREATE TABLE other (word)")
+                database = databases.write_foreign(folder, words, sound_rows=[],
+                                                   sound_table=table)
+                databases.sql(database, "DROP TABLE IF EXISTS other")
+            rows = model.word_rows(database)
+            filters = data.draw(strategies.filter_arguments(rows))
+            arguments = filters + sound + ["-n", "2"]
+            status, _ = support.expected_status(lambda: model.topics_text(
+                database, model.parse_args(arguments)))
+            # A usage error comes before the file is read, and stays one.
+            self.assertIn(status, (1, 2), "the model reads sounds in it")
+            support.check_status(self, run(arguments, database), status, arguments)
+            support.check_filters(self, database, filters)
+        finally:
+            folder.close()
 
     def test_files_that_are_no_word_database(self):
         folder = databases.Folder()
