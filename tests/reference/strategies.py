@@ -226,56 +226,61 @@ RHYME_CONSONANTS = "QWZ[q"  # b hh k l t (code bytes)
 NO_PHONE = [b"!", b"#", b" ", b"\xc3\xa9", b"\xff", b"~"]
 
 
-@st.composite
-def packed_piece(draw):
+def packed_piece(rnd):
     """One pronunciation in the stored code: syllables of a consonant or two and a vowel with
     any stress, now and then none at all."""
     from model_sound import SECONDARY, STRESSED, UNSTRESSED
     syllables = []
-    for _ in range(draw(st.integers(1, 4))):
-        out = "".join(draw(st.lists(st.sampled_from(RHYME_CONSONANTS), max_size=2)))
-        if draw(st.integers(0, 7)):
-            vowel = draw(st.sampled_from(RHYME_VOWELS))
-            out += draw(st.sampled_from([UNSTRESSED, UNSTRESSED, STRESSED, STRESSED,
-                                         SECONDARY]))[vowel]
-        out += "".join(draw(st.lists(st.sampled_from(RHYME_CONSONANTS), max_size=1)))
+    for _ in range(rnd.randint(1, 4)):
+        out = "".join(rnd.choices(RHYME_CONSONANTS, k=rnd.randint(0, 2)))
+        if rnd.randint(0, 7):
+            vowel = rnd.choice(RHYME_VOWELS)
+            out += rnd.choice([UNSTRESSED, UNSTRESSED, STRESSED, STRESSED, SECONDARY])[vowel]
+        out += "".join(rnd.choices(RHYME_CONSONANTS, k=rnd.randint(0, 1)))
         syllables.append(out)
+    if not any(syllables):
+        # A pronunciation without a phone is left to the odd values.
+        syllables[-1] = rnd.choice(RHYME_CONSONANTS)
     return ".".join(syllables).encode()
 
 
-@st.composite
-def packed_pronunciations(draw, odd=False):
+def packed_pronunciations(rnd, odd=False):
     """A stored value: one pronunciation, or several between ';'; with `odd`, bytes of no phone
     inside, empty pieces and breaks alone."""
-    pieces = draw(st.lists(packed_piece(), min_size=1, max_size=3))
-    if odd and draw(st.integers(0, 2)) == 0:
-        extra = draw(st.sampled_from([b"", b".", b"..", b"!"]))
-        pieces.insert(draw(st.integers(0, len(pieces))), extra)
+    pieces = [packed_piece(rnd) for _ in range(rnd.choice([1, 1, 2, 3]))]
+    if odd and rnd.randint(0, 2) == 0:
+        pieces.insert(rnd.randint(0, len(pieces)), rnd.choice([b"", b".", b"..", b"!"]))
     value = b";".join(pieces)
-    if odd and draw(st.integers(0, 3)) == 0:
-        at = draw(st.integers(0, len(value)))
-        value = value[:at] + draw(st.sampled_from(NO_PHONE)) + value[at:]
+    if odd and rnd.randint(0, 3) == 0:
+        at = rnd.randint(0, len(value))
+        value = value[:at] + rnd.choice(NO_PHONE) + value[at:]
     return value
 
 
-def topic_subset(draw):
-    """A mask of a few files, now and then one that is no topic (an adjective's)."""
+def topic_subset(rnd):
+    """A mask of a few files, now and then one that is no topic (an adjective's), and the
+    files' names."""
     from model_sound import LEXICOGRAPHER_FILES
-    picks = draw(st.lists(st.sampled_from([5, 13, 38, 30, 4, 35, 0, 44]), max_size=3))
-    return sum(1 << i for i in set(picks)), ",".join(LEXICOGRAPHER_FILES[i] for i in sorted(set(
-        picks)))
+    picks = sorted(set(rnd.choices([5, 13, 38, 30, 4, 35, 0, 44], k=rnd.randint(0, 3))))
+    return sum(1 << i for i in picks), ",".join(LEXICOGRAPHER_FILES[i] for i in picks)
+
+
+# A seeded source for the many small choices of a table of sounds: drawing each from Hypothesis
+# would overrun its buffer on lists of any size.
+randoms = st.randoms(use_true_random=False)
 
 
 @st.composite
 def sounds_for_tool(draw, words):
     """word_sound lines for make_word_db: some words left out, the rest with stored
     pronunciations (none now and then) and topic names."""
+    rnd = draw(randoms)
     out = []
     for word in sorted(set(words), key=lambda w: w.encode()):
-        if "\t" in word or "\n" in word or "\r" in word or not draw(st.integers(0, 4)):
+        if "\t" in word or "\n" in word or "\r" in word or not rnd.randint(0, 6):
             continue
-        value = draw(packed_pronunciations(odd=True)) if draw(st.integers(0, 7)) else b""
-        out.append((word, value, topic_subset(draw)[1]))
+        value = packed_pronunciations(rnd, odd=True) if rnd.randint(0, 9) else b""
+        out.append((word, value, topic_subset(rnd)[1]))
     return out
 
 
@@ -284,13 +289,13 @@ def beyond_words(draw, words):
     """sounds_beyond_list: lower-case words of their own, and the plain form of some words of the
     list, each with stored pronunciations."""
     from model_sound import lower_without_marks
-    keys = set(draw(st.lists(st.text(alphabet=st.sampled_from("abklot"), min_size=2, max_size=6),
-                             max_size=4)))
+    rnd = draw(randoms)
+    keys = {"".join(rnd.choices("abklot", k=rnd.randint(2, 6))) for _ in range(rnd.randint(0, 4))}
     for word in words:
         plain = lower_without_marks(word)
-        if plain and "\t" not in plain and "\n" not in plain and draw(st.integers(0, 3)) == 0:
+        if plain and "\t" not in plain and "\n" not in plain and rnd.randint(0, 3) == 0:
             keys.add(plain)
-    return [(key, draw(packed_pronunciations())) for key in sorted(keys)]
+    return [(key, packed_pronunciations(rnd)) for key in sorted(keys)]
 
 
 # Values another tool might store: text of any code, blobs, numbers, NULL; topics of any type.
@@ -301,23 +306,23 @@ ODD_TOPICS = [None, "32", "noun.animal", 2.0, 1.5, -1, 1 << 50, (1 << 45) | 32, 
 @st.composite
 def sounds_from_another_tool(draw, words):
     """word_sound rows (word, pronunciations, topics) with any value in any column."""
+    rnd = draw(randoms)
     rows = []
     for word in sorted({w for w in words if isinstance(w, str)}, key=lambda w: w.encode()):
-        if not draw(st.integers(0, 4)):
+        if not rnd.randint(0, 6):
             continue
-        kind = draw(st.integers(0, 5))
-        pronunciations = (draw(st.sampled_from(ODD_PRONUNCIATIONS)) if kind == 0 else
-                          draw(packed_pronunciations(odd=True)).decode("latin-1")
-                          if kind == 1 else draw(packed_pronunciations()).decode())
+        kind = rnd.randint(0, 5)
+        pronunciations = (rnd.choice(ODD_PRONUNCIATIONS) if kind == 0 else
+                          packed_pronunciations(rnd, odd=True).decode("latin-1")
+                          if kind == 1 else packed_pronunciations(rnd).decode())
         if isinstance(pronunciations, str) and not pronunciations.isascii():
             pronunciations = ("text", pronunciations.encode("latin-1"))
-        topics = (draw(st.sampled_from(ODD_TOPICS)) if draw(st.integers(0, 3)) == 0 else
-                  topic_subset(draw)[0])
+        topics = rnd.choice(ODD_TOPICS) if rnd.randint(0, 3) == 0 else topic_subset(rnd)[0]
         rows.append((word, pronunciations, topics))
-    rows += [(key, b"qA", 32) for key in draw(st.lists(st.sampled_from([5, b"abc", "zzz"]),
-                                                       max_size=2, unique=True))
+    rows += [(key, b"qA", 32) for key in rnd.sample([5, b"abc", "zzz"], rnd.randint(0, 2))
              if key not in words]
-    return draw(st.permutations(rows))
+    rnd.shuffle(rows)
+    return rows
 
 
 def spelled_topic(draw, name):
@@ -349,14 +354,14 @@ def sound_arguments(draw, rows=None, others=()):
         args += ["--min-syllables", count(n - draw(st.sampled_from([0, 0, 1])))]
     if choice in ("max", "range"):
         args += ["--max-syllables", count(n + draw(st.sampled_from([0, 0, 1])))]
-    if draw(st.integers(0, 3)) == 0:
+    if draw(st.booleans()):
         pattern = stress_pattern(piece) if piece and stress_pattern(piece) else "".join(
             draw(st.lists(st.sampled_from("01"), min_size=1, max_size=4)))
         if draw(st.integers(0, 3)) == 0:
             at = draw(st.integers(0, len(pattern) - 1))
             pattern = pattern[:at] + ("1" if pattern[at] == "0" else "0") + pattern[at + 1:]
         args += ["--stress", pattern]
-    if draw(st.integers(0, 2)) == 0:
+    if draw(st.booleans()):
         # Open: the program looks a listed word to rhyme with up in word_sound only when
         # word_info names it too (reported); such words are left out here.
         words = [r.word for r in pronounced if r.infos] + list(others)

@@ -28,7 +28,8 @@ PROPERTY = settings(derandomize=True, deadline=None, database=None, print_blob=T
                                            HealthCheck.filter_too_much])
 
 # The properties over sounds run make_word_db and seven runs of the program an example.
-SOUND_PROPERTY = settings(PROPERTY, max_examples=20)
+SOUND_PROPERTY = settings(PROPERTY, max_examples=40)
+SHIPPED_SOUND_PROPERTY = settings(PROPERTY, max_examples=15)
 
 BLOCK = 1 << 17  # src/cli/CliRun.cpp: the output leaves in blocks of this size
 

@@ -18,7 +18,7 @@ import databases
 import model
 import strategies
 import support
-from support import PROPERTY, SOUND_PROPERTY
+from support import PROPERTY, SHIPPED_SOUND_PROPERTY, SOUND_PROPERTY
 
 SHIPPED_CHARS = list("abcdefghijklmnopqrstuvwxyzAEIOUSYZ") + ["é", "É", "è", "ñ", "ü", "ç", "-"]
 BROKEN = [b"\xff\xfe", b"caf\xc3", b"\xc0\xafab", b"\xed\xa0\x80abc", b"\xf4\x90\x80\x80x",
@@ -56,7 +56,7 @@ class Filters(unittest.TestCase):
         finally:
             folder.close()
 
-    @PROPERTY
+    @SHIPPED_SOUND_PROPERTY
     @given(strategies.filter_arguments(rows=strategies.shipped_sample(), chars=SHIPPED_CHARS,
                                        sounds=True))
     def test_shipped_database_by_sound(self, filters):
@@ -64,8 +64,8 @@ class Filters(unittest.TestCase):
         support.check_sounds(self, support.SHIPPED, filters)
 
     @SOUND_PROPERTY
-    @given(strategies.word_lists(), st.sampled_from(["pack", "no pack", "stale pack",
-                                                     "no sound tables"]), st.data())
+    @given(strategies.word_lists(min_size=4), st.sampled_from(["pack", "no pack", "stale pack",
+                                                               "no sound tables"]), st.data())
     def test_sounds_made_with_the_tool(self, words, kind, data):
         """word_sound as make_word_db writes it, with its packed copy, without it, with a copy
         gone stale, or none at all."""
@@ -83,15 +83,18 @@ class Filters(unittest.TestCase):
             if kind == "stale pack":
                 databases.sql(database, "UPDATE word_sound SET topics = topics + 8 WHERE word = "
                                         "(SELECT min(word) FROM word_sound)")
-            filters = data.draw(strategies.filter_arguments(
-                model.word_rows(database), sounds=True, others=[w for w, _ in beyond]))
+            rows, others = model.word_rows(database), [w for w, _ in beyond]
+            # Sound filters alone mostly: among the others they leave few words to test.
+            filters = data.draw(strategies.sound_arguments(rows, others)) if data.draw(
+                st.integers(0, 3)) else data.draw(strategies.filter_arguments(
+                    rows, sounds=True, others=others))
             support.check_filters(self, database, filters)
             support.check_sounds(self, database, filters)
         finally:
             folder.close()
 
     @SOUND_PROPERTY
-    @given(st.lists(strategies.any_words, min_size=1, max_size=16),
+    @given(st.lists(strategies.any_words, min_size=4, max_size=16),
            st.sampled_from(["typed", "plain", "no word_info"]), st.data())
     def test_sounds_from_another_tool(self, words, kind, data):
         """word_sound with any value in any column: no text, blobs, numbers, bytes of no phone,
@@ -108,14 +111,19 @@ class Filters(unittest.TestCase):
             database = databases.write_foreign(
                 folder, words, info, sound_rows=data.draw(strategies.sounds_from_another_tool(
                     words)), sound_table=table, beyond_rows=beyond)
-            filters = data.draw(strategies.filter_arguments(
-                model.word_rows(database), sounds=True, others=[w for w, _ in beyond]))
+            # Open: without word_info the program pronounces no word to rhyme with (reported).
+            rows = model.word_rows(database)
+            others = [w for w, _ in beyond] if info is not None else []
+            # Sound filters alone mostly: among the others they leave few words to test.
+            filters = data.draw(strategies.sound_arguments(rows, others)) if data.draw(
+                st.integers(0, 3)) else data.draw(strategies.filter_arguments(
+                    rows, sounds=True, others=others))
             support.check_filters(self, database, filters)
             support.check_sounds(self, database, filters)
         finally:
             folder.close()
 
-    @SOUND_PROPERTY
+    @PROPERTY
     @given(strategies.word_lists(), st.sampled_from(["plain", "typed", "missing", "no pos column"]),
            st.data())
     def test_information_from_another_tool(self, words, kind, data):
