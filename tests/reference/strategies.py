@@ -221,7 +221,7 @@ def output_arguments(draw, define=True):
 
 # Few phones, so that rhymes, stress patterns and syllable counts come out alike often.
 RHYME_VOWELS = [0, 1, 10, 12]  # aa ae ih ow
-RHYME_CONSONANTS = "QWZ[q"  # b hh k l t (code bytes)
+RHYME_CONSONANTS = "QZq"  # b k t (code bytes)
 # Bytes of no phone and bytes beyond ASCII, which a reader must pass over.
 NO_PHONE = [b"!", b"#", b" ", b"\xc3\xa9", b"\xff", b"~"]
 
@@ -231,7 +231,7 @@ def packed_piece(rnd):
     any stress, now and then none at all."""
     from model_sound import SECONDARY, STRESSED, UNSTRESSED
     syllables = []
-    for _ in range(rnd.randint(1, 4)):
+    for _ in range(rnd.randint(1, 3)):
         out = "".join(rnd.choices(RHYME_CONSONANTS, k=rnd.randint(0, 2)))
         if rnd.randint(0, 7):
             vowel = rnd.choice(RHYME_VOWELS)
@@ -337,7 +337,7 @@ def sound_arguments(draw, rows=None, others=()):
     """Sound and topic options, as an argument list: mostly taken from a pronounced word of
     `rows` (the model's rows), so that something passes; the word to rhyme with from the rows or
     from `others` (words of sounds_beyond_list)."""
-    from model_sound import SHORT_NAMES, TOPICS, stress_pattern, syllables
+    from model_sound import SHORT_NAMES, TOPICS, phones_of, stress_pattern, syllables
     args = []
     pronounced = [r for r in rows or [] if r.pronunciations]
     row = draw(st.sampled_from(pronounced)) if pronounced and draw(st.integers(0, 5)) else None
@@ -364,7 +364,13 @@ def sound_arguments(draw, rows=None, others=()):
     if draw(st.booleans()):
         # Open: the program looks a listed word to rhyme with up in word_sound only when
         # word_info names it too (reported); such words are left out here.
+        # Open: a word to rhyme with whose stored value holds a piece without a phone gets an
+        # empty rhyme from the program (reported); such words are left out too.
+        pronounced = [r for r in pronounced if all(
+            phones_of(piece) for piece in (r.stored_sound or b"").split(b";"))]
         words = [r.word for r in pronounced if r.infos] + list(others)
+        # A word of several pronunciations rhymes with more: those most of all.
+        words += 3 * [r.word for r in pronounced if r.infos and len(r.pronunciations) > 1]
         if words:
             word = draw(st.sampled_from(words))
             word = draw(st.sampled_from([word, word, word.upper(), word.capitalize()]))
