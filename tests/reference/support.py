@@ -10,7 +10,7 @@ import os
 import subprocess
 import sys
 
-from hypothesis import HealthCheck, reject, settings
+from hypothesis import HealthCheck, Phase, reject, settings
 
 import model
 
@@ -28,6 +28,10 @@ PROPERTY = settings(derandomize=True, deadline=None, database=None, print_blob=T
                                            HealthCheck.filter_too_much])
 
 # The properties over sounds run make_word_db and seven runs of the program an example.
+# TAMBREL_REFERENCE_UNSHRUNK=1: a failure is reported as found, for a quick yes or no when a fault
+# is planted on purpose; shrinking a run of make_word_db and the program takes minutes.
+if os.environ.get("TAMBREL_REFERENCE_UNSHRUNK"):
+    PROPERTY = settings(PROPERTY, phases=[Phase.explicit, Phase.reuse, Phase.generate])
 SOUND_PROPERTY = settings(PROPERTY, max_examples=40)
 SHIPPED_SOUND_PROPERTY = settings(PROPERTY, max_examples=15)
 
