@@ -25,14 +25,34 @@ class Folder:
         self._dir.cleanup()
 
 
-def make_with_tool(folder, lines, info=None):
+def spelled(packed):
+    """Stored pronunciations (the byte-a-phone code) as the text make_word_db reads: phone names
+    apart, vowels with their stress digit, "." between syllables, ";" between pronunciations."""
+    from model_sound import CODE
+    pieces = []
+    for piece in packed.split(b";"):
+        phones = []
+        for b in piece:
+            if b == ord("."):
+                phones.append(".")
+            elif b in CODE:
+                name, stress = CODE[b]
+                phones.append(name if stress is None else f"{name}{stress}")
+        pieces.append(" ".join(phones))
+    return ";".join(pieces)
+
+
+def make_with_tool(folder, lines, info=None, sounds=None, beyond=(), rules=b""):
     """A database as the build makes one: make_word_db over a word file (one row per non-empty
     line, bytes as they are) and an information file (word TAB level TAB pos TAB definitions...),
-    with the packed copy."""
+    with the packed copy. With `sounds` (word, stored pronunciations, topic names), the sound
+    tables too: `beyond` (word, stored pronunciations) and the letter rules' text."""
     words_file = folder.file("words.txt")
     with open(words_file, "wb") as out:
         out.write(b"".join(line + b"\n" for line in lines))
     command = [MAKE_WORD_DB, words_file, folder.file("words.mdb")]
+    if sounds is not None and info is None:
+        info = []
     if info is not None:
         info_file = folder.file("info.tsv")
         with open(info_file, "wb") as out:
@@ -41,6 +61,16 @@ def make_with_tool(folder, lines, info=None):
                     d.encode() for d in definitions]
                 out.write(b"\t".join(fields) + b"\n")
         command.append(info_file)
+    if sounds is not None:
+        files = [folder.file("sounds.tsv"), folder.file("beyond.tsv"), folder.file("rules.txt")]
+        texts = ["".join(f"{w}\tdictionary\t{spelled(p)}\t{t}\n" for w, p, t in sounds),
+                 "".join(f"{w}\t{spelled(p)}\n" for w, p in beyond)]
+        for name, text in zip(files, texts):
+            with open(name, "wb") as out:
+                out.write(text.encode())
+        with open(files[2], "wb") as out:
+            out.write(rules)
+        command += files
     done = subprocess.run(command, capture_output=True, timeout=60)
     if done.returncode != 0:
         raise AssertionError(f"make_word_db failed: {done.stderr!r}")
@@ -71,10 +101,14 @@ def has_pack(path):
 
 
 def write_foreign(folder, rows, info_rows=None, words_table="CREATE TABLE words (word)",
-                  info_table="CREATE TABLE word_info (word, level, pos, definitions)"):
+                  info_table="CREATE TABLE word_info (word, level, pos, definitions)",
+                  sound_rows=None, sound_table="CREATE TABLE word_sound (word, source, "
+                  "pronunciations, topics)", beyond_rows=()):
     """A database another tool wrote: any values in `words`, any table word_info (none when
-    info_rows is None), no packed copy. A value is a str (text), bytes (a blob), a tuple
-    ("text", bytes) (text that need not be UTF-8), a number or None."""
+    info_rows is None), any table word_sound (none when sound_rows is None; then with
+    sounds_beyond_list from `beyond_rows` and an empty letter_sounds), no packed copy. A value
+    is a str (text), bytes (a blob), a tuple ("text", bytes) (text that need not be UTF-8), a
+    number or None."""
     path = folder.file("foreign.mdb")
     connection = sqlite3.connect(path)
 
@@ -98,6 +132,19 @@ def write_foreign(folder, rows, info_rows=None, words_table="CREATE TABLE words 
                 connection.execute(
                     f"INSERT INTO word_info (word, level, pos, definitions) VALUES ({marks})",
                     tuple(stored(v) for v in entry))
+        if sound_rows is not None:
+            connection.execute(sound_table)
+            connection.execute("CREATE TABLE sounds_beyond_list (word TEXT PRIMARY KEY, "
+                               "pronunciations TEXT) WITHOUT ROWID")
+            connection.execute("CREATE TABLE letter_sounds (rules TEXT)")
+            for entry in sound_rows:
+                marks = ", ".join(placeholder(v) for v in entry)
+                connection.execute(
+                    f"INSERT INTO word_sound (word, pronunciations, topics) VALUES ({marks})",
+                    tuple(stored(v) for v in entry))
+            for word, pronunciations in beyond_rows:
+                connection.execute("INSERT INTO sounds_beyond_list VALUES (?, CAST(? AS TEXT))",
+                                   (word, pronunciations))
         connection.commit()
     finally:
         connection.close()

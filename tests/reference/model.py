@@ -28,13 +28,22 @@ import os
 import sys
 
 from model_arguments import SEPARATORS, Options, Usage, parse_args
-from model_database import PART_NAMES, Info, Row, Runtime, has_information, word_rows
-from model_text import VOWELS, fold_char, lower_char, proper_case, upper_char
+from model_database import (PART_NAMES, Info, Row, Runtime, has_information, sound_tables,
+                            word_rows)
+from model_sound import (TOPICS, ipa, lower_without_marks, phones_of, rhyme, stress_pattern,
+                         syllables)
+from model_text import VOWELS, fold_char, lower_char, lower_text, proper_case, upper_char
+
+
+class NotModelled(Exception):
+    """A run whose answer hangs on what the model leaves out: a word to rhyme with that only the
+    letter rules could pronounce."""
 
 # What other tests use of the model, wherever it is written.
 __all__ = ["Options", "Usage", "Runtime", "Info", "Row", "PART_NAMES", "VOWELS", "parse_args",
            "word_rows", "passing", "choices", "join", "available", "available_text",
-           "check_draw", "lower_char", "upper_char", "fold_char", "proper_case"]
+           "check_draw", "lower_char", "upper_char", "fold_char", "proper_case", "NotModelled",
+           "topics_text", "rhyme_targets"]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -82,7 +91,57 @@ def info_passes(info, options):
     return True
 
 
-def row_passes(row, options, info):
+def rhyme_targets(db_path, options):
+    """The rhymes of the word --rhymes-with names, as a set, and that word as compared: from
+    word_sound (as typed, else in lower case), else from sounds_beyond_list (lower case without
+    accents), else guessed, which the model does not do."""
+    if options.rhymes_with is None:
+        return None
+    tables = sound_tables(db_path)
+    if tables.sounds is None:
+        raise Runtime(f"{db_path}: the word database does not know how its words sound")
+    word = options.rhymes_with
+    found = []
+    for key in (word, lower_text(word)):
+        found = tables.sounds.get(key.encode("utf-8"), ([], 0))[0]
+        if found:
+            break
+    if not found:
+        found = tables.beyond.get(lower_without_marks(word).encode("utf-8"), [])
+    if not found:
+        letters = [c for c in lower_without_marks(word) if "a" <= c <= "z"]
+        if tables.letter_rules and letters:
+            raise NotModelled(word)
+        raise Runtime(f"--rhymes-with: '{word}' cannot be pronounced")
+    return {rhyme(p) for p in found}, lower_without_marks(word)
+
+
+def meets(piece, options, targets):
+    n = syllables(piece)
+    if n < options.min_syllables:
+        return False
+    if options.max_syllables is not None and n > options.max_syllables:
+        return False
+    if options.stress is not None and stress_pattern(piece) != options.stress:
+        return False
+    return targets is None or rhyme(piece) in targets[0]
+
+
+def sound_passes(row, options, targets):
+    # "One of its pronunciations meets all of syllables, stress and rhyme at once."
+    if options.topics and not row.topics & options.topics:
+        return False
+    if not options.by_sound():
+        return True
+    if not any(meets(piece, options, targets) for piece in row.pronunciations):
+        return False
+    # A word is no rhyme of its own.
+    return targets is None or lower_without_marks(row.word) != targets[1]
+
+
+def row_passes(row, options, info, targets=None):
+    if options.needs_sounds() and not sound_passes(row, options, targets):
+        return False
     word = row.word
     if len(word) < options.min_length:
         return False
@@ -105,6 +164,8 @@ def row_passes(row, options, info):
 def check_information(db_path, options):
     if options.needs_information() and not has_information(db_path):
         raise Runtime(f"{db_path}: the word database has no word information")
+    if options.needs_sounds() and sound_tables(db_path).sounds is None:
+        raise Runtime(f"{db_path}: the word database does not know how its words sound")
 
 
 _passing_cache = {}
@@ -118,7 +179,9 @@ def filter_key(db_path, options, entry):
     stat = os.stat(db_path)
     return (db_path, stat.st_mtime_ns, stat.st_size, stat.st_ino, entry, options.min_length,
             options.max_length, tuple(options.starts), tuple(options.ends), tuple(options.nths),
-            options.pattern, options.level, options.parts)
+            options.pattern, options.level, options.parts, options.min_syllables,
+            options.max_syllables, options.stress, options.rhymes_with, options.topics,
+            options.needs_sounds())
 
 
 def passing_rows(db_path, options, entry="first"):
@@ -134,12 +197,13 @@ def passing_rows(db_path, options, entry="first"):
 
 
 def _passing_rows(db_path, options, entry):
+    targets = rhyme_targets(db_path, options)
     rows = []
     for row in word_rows(db_path):
         if entry == "first" or len(row.infos) < 2:
-            ok = row_passes(row, options, row.info)
+            ok = row_passes(row, options, row.info, targets)
         else:
-            verdicts = [row_passes(row, options, info) for info in row.infos]
+            verdicts = [row_passes(row, options, info, targets) for info in row.infos]
             ok = all(verdicts) if entry == "all" else any(verdicts)
         if ok:
             rows.append(row)
@@ -162,13 +226,22 @@ def written(row, options):
         parts = info.pos if info else ""
         definitions = info.definitions if info else ""
         word += "\t" + field_text(parts) + "\t" + field_text(definitions)
+    if options.pronounce:
+        # Syllables and the reading form of the first pronunciation as stored. Open: a word
+        # without one (its first piece holds no code at all) gets empty fields.
+        first = (row.stored_sound or b"").split(b";")[0]
+        if phones_of(first) or b"." in first:
+            word += f"\t{syllables(first)}\t{ipa(first)}"
+        else:
+            word += "\t\t"
     return word
 
 
 def choices(db_path, options, entry="first"):
     """What a draw picks from: each passing row as written; with --unique, each written word once
     (the first row that writes it; "Polish" and "polish" are one with -u)."""
-    key = filter_key(db_path, options, entry) + (options.upper, options.define, options.unique)
+    key = filter_key(db_path, options, entry) + (options.upper, options.define, options.unique,
+                                                 options.pronounce)
     if key not in _choices_cache:
         if len(_choices_cache) > 64:
             _choices_cache.clear()
@@ -200,6 +273,23 @@ def bits(n, k, unique):
     for i in range(k):
         total += math.log2(n - i)
     return total
+
+
+def topics_text(db_path, options, entry="first"):
+    """--topics: every topic in WordNet's order, its name, a tab and how many of the words a draw
+    picks from (each written word once with --unique) are filed under it."""
+    counts = [0] * len(TOPICS)
+    seen = set()
+    for row in passing_rows(db_path, options, entry):
+        if options.unique:
+            key = proper_case(row.word) if options.upper else row.word
+            if key in seen:
+                continue
+            seen.add(key)
+        for n, (bit, _) in enumerate(TOPICS):
+            counts[n] += row.topics >> bit & 1
+    end = "\r\n" if options.crlf else "\n"
+    return "".join(f"{name}\t{count}{end}" for (_, name), count in zip(TOPICS, counts)).encode()
 
 
 def available(db_path, options, entry="first"):

@@ -5,7 +5,8 @@ from dataclasses import dataclass, field
 from typing import List, Optional
 
 from model_database import PART_NAMES
-from model_text import BLANKS, lower_text, valid_text
+from model_sound import topic_mask
+from model_text import BLANKS, is_letter, lower_text, valid_text
 
 
 class Usage(Exception):
@@ -36,19 +37,37 @@ class Options:
     database: Optional[str] = None
     help: bool = False
     version: bool = False
+    min_syllables: int = 0
+    max_syllables: Optional[int] = None
+    stress: Optional[str] = None
+    rhymes_with: Optional[str] = None
+    topics: int = 0  # the mask --topic asks for; 0: any
+    list_topics: bool = False
+    pronounce: bool = False
 
     def needs_information(self):
         return self.level is not None or bool(self.parts) or self.define
+
+    def by_sound(self):
+        return (self.min_syllables > 0 or self.max_syllables is not None or
+                self.stress is not None or self.rhymes_with is not None)
+
+    def needs_sounds(self):
+        return self.by_sound() or bool(self.topics) or self.list_topics or self.pronounce
 
 
 WITH_VALUE = {"count": "n", "n": "n", "length": "l", "l": "l", "min-length": "min-length",
               "max-length": "max-length", "start": "start", "end": "end", "nth": "nth",
               "is": "is", "pattern": "pattern", "level": "level", "pos": "pos",
               "per-line": "per-line", "layout": "layout", "separator": "separator",
-              "seed": "seed", "output": "o", "o": "o", "database": "database"}
+              "seed": "seed", "output": "o", "o": "o", "database": "database",
+              "syllables": "syllables", "min-syllables": "min-syllables",
+              "max-syllables": "max-syllables", "stress": "stress",
+              "rhymes-with": "rhymes-with", "topic": "topic"}
 WITHOUT_VALUE = {"help": "h", "h": "h", "help-all": "h", "version": "v", "v": "v",
                  "common": "common", "define": "define", "available": "available",
-                 "upper": "u", "u": "u", "crlf": "crlf", "unique": "unique"}
+                 "upper": "u", "u": "u", "crlf": "crlf", "unique": "unique",
+                 "topics": "topics", "pronounce": "pronounce"}
 SHORT_WITH_VALUE = {"n", "l", "o"}
 SHORT_WITHOUT_VALUE = {"h", "v", "u"}
 LAYOUTS = {"lines", "spaces", "commas", "comma-spaces"}
@@ -64,6 +83,53 @@ def whole_number(text, name):
     if value >= 2 ** 64:
         raise Usage(f"--{name}: '{text}' is too large")
     return value
+
+
+MOST_SYLLABLES = 30
+
+
+def syllable_count(text, name):
+    # "1..30", written as any whole number is.
+    try:
+        value = whole_number(text, name)
+    except Usage:
+        value = 0
+    if not 1 <= value <= MOST_SYLLABLES:
+        raise Usage(f"--{name}: '{text}' is not a syllable count from 1 to {MOST_SYLLABLES}")
+    return value
+
+
+def read_sound_options(last, values, options):
+    if "syllables" in last:
+        if "min-syllables" in last or "max-syllables" in last:
+            raise Usage("--syllables and --min-syllables/--max-syllables: choose one")
+        options.min_syllables = options.max_syllables = syllable_count(last["syllables"],
+                                                                       "syllables")
+    if "min-syllables" in last:
+        options.min_syllables = syllable_count(last["min-syllables"], "min-syllables")
+    if "max-syllables" in last:
+        options.max_syllables = syllable_count(last["max-syllables"], "max-syllables")
+    if options.max_syllables is not None and options.min_syllables > options.max_syllables:
+        raise Usage("--min-syllables is above --max-syllables")
+    if "stress" in last:
+        stress = last["stress"]
+        if not stress or len(stress) > MOST_SYLLABLES or set(stress) - {"0", "1"}:
+            raise Usage(f"--stress: '{stress}' is not a pattern of 0 and 1")
+        options.stress = stress
+    if "rhymes-with" in last:
+        if not any(is_letter(c) for c in last["rhymes-with"]):
+            raise Usage("--rhymes-with: no letter in it")
+        options.rhymes_with = last["rhymes-with"]
+    if "topic" in last:
+        mask = 0
+        for name in last["topic"].split(","):
+            found = topic_mask(lower_text(name.strip(BLANKS)))
+            if not found:
+                raise Usage(f"--topic: '{last['topic']}' is not a list of topics")
+            mask |= found
+        options.topics = mask
+    options.list_topics = "topics" in values
+    options.pronounce = "pronounce" in values
 
 
 def one_character(text, name):
@@ -198,6 +264,7 @@ def parse_args(arguments):
                 raise Usage(f"--pos: '{last['pos']}' is not a list of parts of speech")
             parts.add(name)
         options.parts = frozenset(parts)
+    read_sound_options(last, values, options)
     options.upper = "u" in values
 
     if "layout" in last and "separator" in last:
@@ -218,6 +285,8 @@ def parse_args(arguments):
     options.define = "define" in values
     if options.define and (options.layout != "lines" or options.per_line is not None):
         raise Usage("--define: only with the lines layout, one word a line")
+    if options.pronounce and (options.layout != "lines" or options.per_line is not None):
+        raise Usage("--pronounce: only with the lines layout, one word a line")
     options.available = "available" in values
     options.crlf = "crlf" in values
     options.unique = "unique" in values

@@ -3,9 +3,10 @@ which rows are words, and what table word_info says of each."""
 
 import os
 import sqlite3
-from dataclasses import dataclass
-from typing import List
+from dataclasses import dataclass, field
+from typing import List, Optional
 
+from model_sound import has_letter_rules, read_beyond, read_sounds
 from model_text import is_letter
 
 
@@ -25,6 +26,11 @@ class Info:
 class Row:
     word: str
     infos: List[Info]  # every entry of word_info for this word, in the table's order
+    # From word_sound (entries keyed by exactly the same text): the stored pronunciations as
+    # they stand (None: no entry, or no text), the pronunciations in them, the topics mask.
+    stored_sound: Optional[bytes] = None
+    pronunciations: List[bytes] = field(default_factory=list)
+    topics: int = 0
 
     @property
     def info(self):
@@ -106,11 +112,15 @@ def word_rows(db_path):
                 kinds = [k.decode() for k in row[0::2]]
                 entries.setdefault(row[1], []).append(
                     info_of(kinds[1], row[3], kinds[2], row[5], kinds[3], row[7]))
+        sounds = read_sounds(connection) or {}
+        stored = stored_sound_texts(connection)
         rows = []
         for kind, data in connection.execute("SELECT typeof(word), word FROM words"):
             word = decode_word((kind.decode(), data))
             if word is not None:
-                rows.append(Row(word, entries.get(data, [])))
+                pronunciations, topics = sounds.get(data, ([], 0))
+                rows.append(Row(word, entries.get(data, []), stored.get(data), pronunciations,
+                                topics))
     finally:
         connection.close()
     if key:
@@ -124,3 +134,49 @@ def has_information(db_path):
         return has_word_info(connection)
     finally:
         connection.close()
+
+
+def stored_sound_texts(connection):
+    """word_sound's pronunciations as stored, where they are text: {word bytes: bytes}."""
+    if read_sounds(connection) is None:
+        return {}
+    texts = {}
+    for kind, word, pronunciations in connection.execute(
+            "SELECT typeof(word), word, pronunciations FROM word_sound "
+            "WHERE typeof(pronunciations) = 'text'"):
+        if kind == b"text":
+            texts.setdefault(word, pronunciations)
+    return texts
+
+
+_tables_cache = {}
+
+
+@dataclass
+class SoundTables:
+    sounds: Optional[dict]  # read_sounds(): None when the file has no table word_sound
+    beyond: dict
+    letter_rules: bool
+    info_words: frozenset  # the words word_info names (text)
+
+
+def sound_tables(db_path):
+    stat = os.stat(db_path) if os.path.isfile(db_path) else None
+    key = (db_path, stat.st_mtime_ns, stat.st_size, stat.st_ino) if stat else None
+    if key in _tables_cache:
+        return _tables_cache[key]
+    connection = open_database(db_path)
+    try:
+        info_words = frozenset()
+        if has_word_info(connection):
+            info_words = frozenset(row[0] for row in connection.execute(
+                "SELECT word FROM word_info WHERE typeof(word) = 'text'"))
+        tables = SoundTables(read_sounds(connection), read_beyond(connection),
+                             has_letter_rules(connection), info_words)
+    finally:
+        connection.close()
+    if key:
+        if len(_tables_cache) > 16:
+            _tables_cache.clear()
+        _tables_cache[key] = tables
+    return tables

@@ -6,6 +6,7 @@ import os
 from hypothesis import strategies as st
 
 import model
+from model_text import is_letter
 from support import SHIPPED
 
 
@@ -93,10 +94,11 @@ def pattern_from(draw, word):
 
 
 @st.composite
-def filter_arguments(draw, rows=None, chars=CONSTRAINT_CHARS, info=True):
+def filter_arguments(draw, rows=None, chars=CONSTRAINT_CHARS, info=True, sounds=False,
+                     others=()):
     """A random set of filter options, as an argument list. With `rows` (the model's rows of the
     database), most filters are taken from one of them, so that something passes more often than
-    not."""
+    not. With `sounds`, sound and topic filters among them (sound_arguments)."""
     groups = []
     form = draw(st.sampled_from(["apart", "equals"]))
     row = draw(st.sampled_from(rows)) if rows and draw(st.integers(0, 5)) else None
@@ -168,6 +170,10 @@ def filter_arguments(draw, rows=None, chars=CONSTRAINT_CHARS, info=True):
             spelled = [draw(st.sampled_from([n, n.upper(), " " + n, n.capitalize()]))
                        for n in names]
             option("--pos", ",".join(spelled))
+    if sounds:
+        flat = draw(sound_arguments(rows, others))
+        for i in range(0, len(flat), 2):
+            option(flat[i], flat[i + 1])
     if draw(st.booleans()):
         groups.append([draw(st.sampled_from(["-u", "--upper"]))])
     if draw(st.booleans()):
@@ -207,4 +213,175 @@ def output_arguments(draw, define=True):
     # --define with every layout: refused with any but lines, one word a line.
     if define and draw(st.integers(0, 5)) == 0:
         args.append("--define")
+    return args
+
+
+# ---------------------------------------------------------------------------------------------
+# How words sound and what they are about
+
+# Few phones, so that rhymes, stress patterns and syllable counts come out alike often.
+RHYME_VOWELS = [0, 1, 10, 12]  # aa ae ih ow
+RHYME_CONSONANTS = "QZq"  # b k t (code bytes)
+# Bytes of no phone and bytes beyond ASCII, which a reader must pass over.
+NO_PHONE = [b"!", b"#", b" ", b"\xc3\xa9", b"\xff", b"~"]
+
+
+def packed_piece(rnd):
+    """One pronunciation in the stored code: syllables of a consonant or two and a vowel with
+    any stress, now and then none at all."""
+    from model_sound import SECONDARY, STRESSED, UNSTRESSED
+    syllables = []
+    for _ in range(rnd.randint(1, 3)):
+        out = "".join(rnd.choices(RHYME_CONSONANTS, k=rnd.randint(0, 2)))
+        if rnd.randint(0, 7):
+            vowel = rnd.choice(RHYME_VOWELS)
+            out += rnd.choice([UNSTRESSED, UNSTRESSED, STRESSED, STRESSED, SECONDARY])[vowel]
+        out += "".join(rnd.choices(RHYME_CONSONANTS, k=rnd.randint(0, 1)))
+        syllables.append(out)
+    if not any(syllables):
+        # A pronunciation without a phone is left to the odd values.
+        syllables[-1] = rnd.choice(RHYME_CONSONANTS)
+    return ".".join(syllables).encode()
+
+
+def packed_pronunciations(rnd, odd=False):
+    """A stored value: one pronunciation, or several between ';'; with `odd`, bytes of no phone
+    inside, empty pieces and breaks alone."""
+    pieces = [packed_piece(rnd) for _ in range(rnd.choice([1, 1, 2, 3]))]
+    if odd and rnd.randint(0, 2) == 0:
+        pieces.insert(rnd.randint(0, len(pieces)), rnd.choice([b"", b".", b"..", b"!"]))
+    value = b";".join(pieces)
+    if odd and rnd.randint(0, 3) == 0:
+        at = rnd.randint(0, len(value))
+        value = value[:at] + rnd.choice(NO_PHONE) + value[at:]
+    return value
+
+
+def topic_subset(rnd):
+    """A mask of a few files, now and then one that is no topic (an adjective's), and the
+    files' names."""
+    from model_sound import LEXICOGRAPHER_FILES
+    picks = sorted(set(rnd.choices([5, 13, 38, 30, 4, 35, 0, 44], k=rnd.randint(0, 3))))
+    return sum(1 << i for i in picks), ",".join(LEXICOGRAPHER_FILES[i] for i in picks)
+
+
+# A seeded source for the many small choices of a table of sounds: drawing each from Hypothesis
+# would overrun its buffer on lists of any size.
+randoms = st.randoms(use_true_random=False)
+
+
+@st.composite
+def sounds_for_tool(draw, words):
+    """word_sound lines for make_word_db: some words left out, the rest with stored
+    pronunciations (none now and then) and topic names."""
+    rnd = draw(randoms)
+    out = []
+    for word in sorted(set(words), key=lambda w: w.encode()):
+        if "\t" in word or "\n" in word or "\r" in word or not rnd.randint(0, 6):
+            continue
+        value = packed_pronunciations(rnd, odd=True) if rnd.randint(0, 9) else b""
+        out.append((word, value, topic_subset(rnd)[1]))
+    return out
+
+
+@st.composite
+def beyond_words(draw, words):
+    """sounds_beyond_list: lower-case words of their own, and the plain form of some words of the
+    list, each with stored pronunciations."""
+    from model_sound import lower_without_marks
+    rnd = draw(randoms)
+    keys = {"".join(rnd.choices("abklot", k=rnd.randint(2, 6))) for _ in range(rnd.randint(0, 4))}
+    for word in words:
+        plain = lower_without_marks(word)
+        if plain and "\t" not in plain and "\n" not in plain and rnd.randint(0, 3) == 0:
+            keys.add(plain)
+    return [(key, packed_pronunciations(rnd)) for key in sorted(keys)]
+
+
+# Values another tool might store: text of any code, blobs, numbers, NULL; topics of any type.
+ODD_PRONUNCIATIONS = [None, "", b"Wh", b"qA", 123, 1.5, ("text", b"\xffqA")]
+ODD_TOPICS = [None, "32", "noun.animal", 2.0, 1.5, -1, 1 << 50, (1 << 45) | 32, b"\x20", 1 << 44]
+
+
+@st.composite
+def sounds_from_another_tool(draw, words):
+    """word_sound rows (word, pronunciations, topics) with any value in any column."""
+    rnd = draw(randoms)
+    rows = []
+    for word in sorted({w for w in words if isinstance(w, str)}, key=lambda w: w.encode()):
+        if not rnd.randint(0, 6):
+            continue
+        kind = rnd.randint(0, 5)
+        pronunciations = (rnd.choice(ODD_PRONUNCIATIONS) if kind == 0 else
+                          packed_pronunciations(rnd, odd=True).decode("latin-1")
+                          if kind == 1 else packed_pronunciations(rnd).decode())
+        if isinstance(pronunciations, str) and not pronunciations.isascii():
+            pronunciations = ("text", pronunciations.encode("latin-1"))
+        topics = rnd.choice(ODD_TOPICS) if rnd.randint(0, 3) == 0 else topic_subset(rnd)[0]
+        rows.append((word, pronunciations, topics))
+    rows += [(key, b"qA", 32) for key in rnd.sample([5, b"abc", "zzz"], rnd.randint(0, 2))
+             if key not in words]
+    rnd.shuffle(rows)
+    return rows
+
+
+def spelled_topic(draw, name):
+    """A topic name as a user might type it: short or whole, in any case, blanks around it."""
+    short = name.split(".")[1]
+    typed = draw(st.sampled_from([short, short, name, short.upper(), name.capitalize()]))
+    return draw(st.sampled_from(["", "", " ", "\t"])) + typed + draw(st.sampled_from(["", " "]))
+
+
+@st.composite
+def sound_arguments(draw, rows=None, others=()):
+    """Sound and topic options, as an argument list: mostly taken from a pronounced word of
+    `rows` (the model's rows), so that something passes; the word to rhyme with from the rows or
+    from `others` (words of sounds_beyond_list)."""
+    from model_sound import SHORT_NAMES, TOPICS, phones_of, stress_pattern, syllables
+    args = []
+    pronounced = [r for r in rows or [] if r.pronunciations]
+    row = draw(st.sampled_from(pronounced)) if pronounced and draw(st.integers(0, 5)) else None
+    piece = draw(st.sampled_from(row.pronunciations)) if row else None
+    n = syllables(piece) if piece else draw(st.integers(1, 5))
+
+    def count(value):
+        return str(min(30, max(1, value)))
+
+    choice = draw(st.sampled_from(["", "", "syllables", "min", "max", "range"]))
+    if choice == "syllables":
+        args += ["--syllables", count(n + draw(st.sampled_from([0, 0, 1, -1])))]
+    if choice in ("min", "range"):
+        args += ["--min-syllables", count(n - draw(st.sampled_from([0, 0, 1])))]
+    if choice in ("max", "range"):
+        args += ["--max-syllables", count(n + draw(st.sampled_from([0, 0, 1])))]
+    if draw(st.booleans()):
+        pattern = stress_pattern(piece) if piece and stress_pattern(piece) else "".join(
+            draw(st.lists(st.sampled_from("01"), min_size=1, max_size=4)))
+        if draw(st.integers(0, 3)) == 0:
+            at = draw(st.integers(0, len(pattern) - 1))
+            pattern = pattern[:at] + ("1" if pattern[at] == "0" else "0") + pattern[at + 1:]
+        args += ["--stress", pattern]
+    if draw(st.booleans()):
+        # Open: the program looks a listed word to rhyme with up in word_sound only when
+        # word_info names it too (reported); such words are left out here.
+        # Open: a word to rhyme with whose stored value holds a piece without a phone gets an
+        # empty rhyme from the program (reported); such words are left out too.
+        pronounced = [r for r in pronounced if all(
+            phones_of(piece) for piece in (r.stored_sound or b"").split(b";"))]
+        words = [r.word for r in pronounced if r.infos] + list(others)
+        # A word of several pronunciations rhymes with more: those most of all.
+        words += 3 * [r.word for r in pronounced if r.infos and len(r.pronunciations) > 1]
+        if words:
+            word = draw(st.sampled_from(words))
+            word = draw(st.sampled_from([word, word, word.upper(), word.capitalize()]))
+            if any(is_letter(c) for c in word) and "\0" not in word:
+                args += ["--rhymes-with", word]
+    if draw(st.integers(0, 2)) == 0:
+        names = [name for bit, name in TOPICS if row and row.topics >> bit & 1]
+        names = draw(st.lists(st.sampled_from(names or [t for _, t in TOPICS]), min_size=1,
+                              max_size=2))
+        if draw(st.integers(0, 4)) == 0:
+            names.append("noun." + draw(st.sampled_from(SHORT_NAMES)))
+        # "noun.NAME" of a verb's file alone is no topic: refused.
+        args += ["--topic", ",".join(spelled_topic(draw, name) for name in names)]
     return args

@@ -10,7 +10,7 @@ import os
 import subprocess
 import sys
 
-from hypothesis import HealthCheck, settings
+from hypothesis import HealthCheck, Phase, reject, settings
 
 import model
 
@@ -26,6 +26,14 @@ PROPERTY = settings(derandomize=True, deadline=None, database=None, print_blob=T
                     max_examples=60,
                     suppress_health_check=[HealthCheck.too_slow, HealthCheck.data_too_large,
                                            HealthCheck.filter_too_much])
+
+# The properties over sounds run make_word_db and seven runs of the program an example.
+# TAMBREL_REFERENCE_UNSHRUNK=1: a failure is reported as found, for a quick yes or no when a fault
+# is planted on purpose; shrinking a run of make_word_db and the program takes minutes.
+if os.environ.get("TAMBREL_REFERENCE_UNSHRUNK"):
+    PROPERTY = settings(PROPERTY, phases=[Phase.explicit, Phase.reuse, Phase.generate])
+SOUND_PROPERTY = settings(PROPERTY, max_examples=40)
+SHIPPED_SOUND_PROPERTY = settings(PROPERTY, max_examples=15)
 
 BLOCK = 1 << 17  # src/cli/CliRun.cpp: the output leaves in blocks of this size
 
@@ -66,9 +74,12 @@ def run(arguments, database=None, cwd=None):
 
 
 def expected_status(call):
-    """What the model says of a run: 0, or 1 (Runtime) / 2 (Usage), and the value or message."""
+    """What the model says of a run: 0, or 1 (Runtime) / 2 (Usage), and the value or message.
+    A run the model cannot answer (model.NotModelled) is no example: Hypothesis draws another."""
     try:
         return 0, call()
+    except model.NotModelled:
+        reject()
     except model.Usage as error:
         return 2, str(error)
     except model.Runtime as error:
@@ -79,8 +90,12 @@ def check_status(test, result, status, what):
     test.assertGreaterEqual(result.status, 0, f"{what}: ended by a signal: {result}")
     test.assertEqual(result.status, status, f"{what}: {result}")
     if status != 0:
-        test.assertEqual(result.err.count(b"\n"), 1, f"{what}: one line on standard error")
-        test.assertTrue(result.err.startswith(b"tambrel-words: "), result.err)
+        test.assertEqual(result.out, b"", f"{what}: a failure writes nothing")
+        # A word to rhyme with from beyond the list is named on a line of its own first.
+        lines = [line for line in result.err.split(b"\n")[:-1]
+                 if b"' is not in the word list; " not in line]
+        test.assertEqual(len(lines), 1, f"{what}: one line on standard error: {result.err!r}")
+        test.assertTrue(lines[0].startswith(b"tambrel-words: "), result.err)
 
 
 def read_set(test, result):
@@ -112,8 +127,20 @@ def canonical_filters(options):
         arguments += ["--level", str(options.level)]
     if options.parts:
         arguments += ["--pos", ",".join(sorted(options.parts))]
+    if options.min_syllables:
+        arguments += ["--min-syllables", str(options.min_syllables)]
+    if options.max_syllables is not None:
+        arguments += ["--max-syllables", str(options.max_syllables)]
+    if options.stress is not None:
+        arguments += ["--stress", options.stress]
+    if options.rhymes_with is not None:
+        arguments += ["--rhymes-with", options.rhymes_with]
+    if options.topics:
+        from model_sound import TOPICS
+        arguments += ["--topic", ",".join(name for bit, name in TOPICS
+                                          if options.topics >> bit & 1)]
     for flag, given in (("-u", options.upper), ("--unique", options.unique),
-                        ("--define", options.define)):
+                        ("--define", options.define), ("--pronounce", options.pronounce)):
         if given:
             arguments.append(flag)
     return arguments
@@ -152,7 +179,9 @@ def check_run(test, arguments, seed, database):
     if status != 0:
         check_status(test, run(arguments), status, arguments)
         return
-    if options.available:
+    if options.list_topics:
+        status, expected = expected_status(lambda: model.topics_text(database, options))
+    elif options.available:
         status, expected = expected_status(lambda: model.available_text(database, options))
     else:
         words = drawn_words(test, options, seed, database)
@@ -206,3 +235,44 @@ def check_unique_set(test, database, filters, least, most, n=None):
     test.assertFalse(missing or extra, f"{asked}: missing {sorted(missing)[:10]}, "
                                        f"not passing {sorted(extra)[:10]}")
     check_status(test, run(asked + ["-n", str(n + 1)], database), 1, asked)
+
+
+def check_sounds(test, database, filters):
+    """The program and the model agree on what --topics counts (with --unique and without, LF and
+    CR LF), and on every line --pronounce writes: the word, its syllables and its reading form,
+    for all of the words that pass, each written once."""
+    for extra in (["--topics"], ["--topics", "--unique", "--crlf"]):
+        arguments = filters + extra
+        status, expected = expected_status(lambda: model.topics_text(
+            database, model.parse_args(arguments)))
+        result = run(arguments, database)
+        check_status(test, result, status, arguments)
+        if status != 0:
+            test.assertEqual(result.out, b"", arguments)
+            return
+        test.assertEqual(result.out, expected, arguments)
+    arguments = filters + ["--pronounce", "--unique"]
+    status, options = expected_status(lambda: model.parse_args(arguments))
+    if status == 0:
+        status, expected = expected_status(lambda: model.choices(database, options))
+    if status != 0:
+        result = run(arguments + ["-n", "1"], database)
+        check_status(test, result, status, arguments)
+        test.assertEqual(result.out, b"", arguments)
+        return
+    if any("\n" in line or "\r" in line for line in expected):
+        return
+    result = run(arguments + ["-n", str(max(len(expected), 1)), "--seed", "5"], database)
+    check_status(test, result, 0 if expected else 1, arguments)
+    if not expected:
+        return
+    got = result.out.decode("utf-8").split("\n")[:-1]
+    test.assertEqual(len(got), len(expected), arguments)
+    # The syllable column on its own first, for a message that names the word.
+    counted = {line.rsplit("\t", 2)[0]: line.rsplit("\t", 2)[1] for line in expected}
+    for line in got:
+        word, syllable_field, reading = line.rsplit("\t", 2)
+        test.assertEqual(syllable_field, counted.get(word), f"{arguments}: syllables of {word!r}")
+        test.assertTrue(reading == "" or (reading.startswith("/") and reading.endswith("/")),
+                        line)
+    test.assertEqual(sorted(got), sorted(expected), arguments)

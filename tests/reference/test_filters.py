@@ -18,7 +18,7 @@ import databases
 import model
 import strategies
 import support
-from support import PROPERTY
+from support import PROPERTY, SHIPPED_SOUND_PROPERTY, SOUND_PROPERTY
 
 SHIPPED_CHARS = list("abcdefghijklmnopqrstuvwxyzAEIOUSYZ") + ["é", "É", "è", "ñ", "ü", "ç", "-"]
 BROKEN = [b"\xff\xfe", b"caf\xc3", b"\xc0\xafab", b"\xed\xa0\x80abc", b"\xf4\x90\x80\x80x",
@@ -53,6 +53,73 @@ class Filters(unittest.TestCase):
                 self.assertFalse(databases.has_pack(database))
             support.check_filters(self, database, data.draw(strategies.filter_arguments(
                 model.word_rows(database))))
+        finally:
+            folder.close()
+
+    @SHIPPED_SOUND_PROPERTY
+    @given(strategies.filter_arguments(rows=strategies.shipped_sample(), chars=SHIPPED_CHARS,
+                                       sounds=True))
+    def test_shipped_database_by_sound(self, filters):
+        support.check_filters(self, support.SHIPPED, filters)
+        support.check_sounds(self, support.SHIPPED, filters)
+
+    @SOUND_PROPERTY
+    @given(strategies.word_lists(min_size=4), st.sampled_from(["pack", "no pack", "stale pack",
+                                                               "no sound tables"]), st.data())
+    def test_sounds_made_with_the_tool(self, words, kind, data):
+        """word_sound as make_word_db writes it, with its packed copy, without it, with a copy
+        gone stale, or none at all."""
+        folder = databases.Folder()
+        try:
+            info = data.draw(strategies.info_for(words))
+            sounds = None if kind == "no sound tables" else data.draw(
+                strategies.sounds_for_tool(words))
+            beyond = data.draw(strategies.beyond_words(words))
+            database = databases.make_with_tool(folder, [w.encode() for w in words], info,
+                                                sounds, beyond)
+            self.assertTrue(databases.has_pack(database), "make_word_db wrote no packed copy")
+            if kind == "no pack":
+                databases.sql(database, "DROP TABLE word_pack")
+            if kind == "stale pack":
+                databases.sql(database, "UPDATE word_sound SET topics = topics + 8 WHERE word = "
+                                        "(SELECT min(word) FROM word_sound)")
+            rows, others = model.word_rows(database), [w for w, _ in beyond]
+            # Sound filters alone mostly: among the others they leave few words to test.
+            filters = data.draw(strategies.sound_arguments(rows, others)) if data.draw(
+                st.integers(0, 3)) else data.draw(strategies.filter_arguments(
+                    rows, sounds=True, others=others))
+            support.check_filters(self, database, filters)
+            support.check_sounds(self, database, filters)
+        finally:
+            folder.close()
+
+    @SOUND_PROPERTY
+    @given(st.lists(strategies.any_words, min_size=4, max_size=16),
+           st.sampled_from(["typed", "plain", "no word_info"]), st.data())
+    def test_sounds_from_another_tool(self, words, kind, data):
+        """word_sound with any value in any column: no text, blobs, numbers, bytes of no phone,
+        topics that are no integer or beyond WordNet's files; words it does not name."""
+        folder = databases.Folder()
+        try:
+            table = ("CREATE TABLE word_sound (word TEXT PRIMARY KEY, source INTEGER, "
+                     "pronunciations TEXT, topics INTEGER) WITHOUT ROWID" if kind == "typed" else
+                     "CREATE TABLE word_sound (word, source, pronunciations, topics)")
+            info = None if kind == "no word_info" else [
+                (w, level, pos, "\n".join(d)) for w, level, pos, d in
+                data.draw(strategies.info_for(words))]
+            beyond = data.draw(strategies.beyond_words(words))
+            database = databases.write_foreign(
+                folder, words, info, sound_rows=data.draw(strategies.sounds_from_another_tool(
+                    words)), sound_table=table, beyond_rows=beyond)
+            # Open: without word_info the program pronounces no word to rhyme with (reported).
+            rows = model.word_rows(database)
+            others = [w for w, _ in beyond] if info is not None else []
+            # Sound filters alone mostly: among the others they leave few words to test.
+            filters = data.draw(strategies.sound_arguments(rows, others)) if data.draw(
+                st.integers(0, 3)) else data.draw(strategies.filter_arguments(
+                    rows, sounds=True, others=others))
+            support.check_filters(self, database, filters)
+            support.check_sounds(self, database, filters)
         finally:
             folder.close()
 

@@ -16,7 +16,7 @@ import databases
 import model
 import strategies
 import support
-from support import PROPERTY, run
+from support import PROPERTY, SOUND_PROPERTY, run
 
 NO_WORDS = [None, "", 0, 123, -7, 1.5, 1e300, b"", b"abc", b"\xff", ("text", b"\xff\xfeab"),
             ("text", b"caf\xc3"), ("text", b"\xc0\xafab"), ("text", b"\xed\xa0\x80ab"),
@@ -173,6 +173,39 @@ class Hostile(unittest.TestCase):
         finally:
             connection.close()
 
+    @SOUND_PROPERTY
+    @given(strategies.word_lists(), st.sampled_from(["no table", "no pronunciations column",
+                                                     "made without sounds"]),
+           st.sampled_from([["--syllables", "2"], ["--min-syllables", "1"],
+                            ["--max-syllables", "3"], ["--stress", "10"],
+                            ["--rhymes-with", "cat"], ["--topic", "animal"], ["--topics"],
+                            ["--pronounce"], ["--topics", "--available"]]), st.data())
+    def test_no_table_of_sounds(self, words, kind, sound, data):
+        """A file without a readable word_sound: every sound option fails with status 1 and
+        writes nothing; the other options work as ever."""
+        folder = databases.Folder()
+        try:
+            if kind == "made without sounds":
+                database = databases.make_with_tool(folder, [w.encode() for w in words],
+                                                    data.draw(strategies.info_for(words)))
+            else:
+                table = ("CREATE TABLE word_sound (word, source, topics)"
+                         if kind == "no pronunciations column" else "CREATE TABLE other (word)")
+                database = databases.write_foreign(folder, words, sound_rows=[],
+                                                   sound_table=table)
+                databases.sql(database, "DROP TABLE IF EXISTS other")
+            rows = model.word_rows(database)
+            filters = data.draw(strategies.filter_arguments(rows))
+            arguments = filters + sound + ["-n", "2"]
+            status, _ = support.expected_status(lambda: model.topics_text(
+                database, model.parse_args(arguments)))
+            # A usage error comes before the file is read, and stays one.
+            self.assertIn(status, (1, 2), "the model reads sounds in it")
+            support.check_status(self, run(arguments, database), status, arguments)
+            support.check_filters(self, database, filters)
+        finally:
+            folder.close()
+
     def test_files_that_are_no_word_database(self):
         folder = databases.Folder()
         try:
@@ -205,6 +238,65 @@ class Hostile(unittest.TestCase):
                         check_output_file(self, path, filters, folder)
         finally:
             folder.close()
+
+
+class Disagreements(unittest.TestCase):
+    """Where the program, as it stands, does not do what its documented rules say: each case
+    is the smallest file that shows it, expected to fail until the program changes. The random
+    properties keep away from these inputs so that they guard everything else."""
+
+    def setUp(self):
+        support.check_environment(self)
+
+    def agree(self, words, info_words, sounds, arguments):
+        folder = databases.Folder()
+        try:
+            info = None if info_words is None else [(w, 1, "noun", "a thing")
+                                                    for w in info_words]
+            database = databases.write_foreign(folder, words, info, sound_rows=sounds)
+            arguments = arguments + ["--available"]
+            status, expected = support.expected_status(lambda: model.available_text(
+                database, model.parse_args(arguments)))
+            result = run(arguments, database)
+            self.assertEqual((result.status, result.out), (status, expected if status == 0
+                                                           else b""), arguments)
+        finally:
+            folder.close()
+
+    # Stored codes: k "Z", ae1 "B", t "q", hh "W", b "Q", d "S", aa1 "A".
+    @unittest.expectedFailure
+    def test_rhyme_with_a_word_that_word_info_does_not_name(self):
+        """word_sound knows "cat"; the program looks it up only through word_info's entry."""
+        self.agree(["cat", "hat"], ["hat"], [("cat", "ZBq", 0), ("hat", "WBq", 0)],
+                   ["--rhymes-with", "cat"])
+
+    @unittest.expectedFailure
+    def test_rhyme_in_a_file_without_word_info(self):
+        self.agree(["cat", "hat"], None, [("cat", "ZBq", 0), ("hat", "WBq", 0)],
+                   ["--rhymes-with", "cat"])
+
+    @unittest.expectedFailure
+    def test_rhyme_with_a_word_whose_pronunciations_are_a_blob(self):
+        """A blob is no pronunciation of a listed word, but the word to rhyme with is read
+        from one."""
+        self.agree(["cat", "hat", "bat"], ["cat", "hat", "bat"],
+                   [("cat", b"ZBq", 0), ("hat", "WBq", 0), ("bat", "QBq", 0)],
+                   ["--rhymes-with", "cat"])
+
+    @unittest.expectedFailure
+    def test_rhyme_of_a_pronunciation_without_a_phone(self):
+        """A piece holding a break alone gives the word to rhyme with an empty rhyme, which
+        every other such piece shares."""
+        self.agree(["cat", "hat", "dot"], ["cat", "hat", "dot"],
+                   [("cat", "ZBq;.", 0), ("hat", "WBq", 0), ("dot", ".", 0)],
+                   ["--rhymes-with", "cat"])
+
+    @unittest.expectedFailure
+    def test_blanks_around_a_topic_name(self):
+        """Blanks around a name are not counted: a no-break space or a line feed as little as
+        a space (as with --pos)."""
+        self.agree(["cat", "hat"], ["cat"], [("cat", "ZBq", 32)],
+                   ["--topic", "animal\u00a0,\nfood"])
 
 
 if __name__ == "__main__":

@@ -34,8 +34,15 @@ VALUES = {
     "--layout": st.sampled_from(["lines", "spaces", "commas", "comma-spaces"]),
     "--separator": st.sampled_from(["-", "::", "é", " | "]),
     "--per-line": st.integers(1, 4).map(str),
+    "--syllables": st.integers(1, 4).map(str),
+    "--min-syllables": st.integers(1, 3).map(str),
+    "--max-syllables": st.integers(2, 5).map(str),
+    "--stress": st.sampled_from(["1", "10", "01", "100", "010"]),
+    "--rhymes-with": st.sampled_from(["cat", "Day", "moon", "table"]),
+    "--topic": st.sampled_from(["animal", "motion", "noun.food,person", "verb.social"]),
 }
-FLAGS = ["--common", "--define", "-u", "--upper", "--crlf", "--unique", "--available"]
+FLAGS = ["--common", "--define", "-u", "--upper", "--crlf", "--unique", "--available",
+         "--topics", "--pronounce"]
 
 
 @st.composite
@@ -84,6 +91,20 @@ def malformed(draw):
         ["--min-length", "5", "--max-length", "3"], ["--min-length", "4", "--max-length", "4"],
         ["-o", ""], ["--database", ""], ["-n"], ["--pattern"], ["-un2"], ["-u", "-n3"],
         ["--n", "2"], ["--u"], ["--seed", "-1"], ["--seed", "x"],
+        ["--syllables", "0"], ["--syllables", "31"], ["--syllables", "30"], ["--syllables", "x"],
+        ["--syllables", "2 "], ["--syllables", "-1"], ["--syllables", ""],
+        ["--syllables", "2", "--min-syllables", "1"], ["--max-syllables", "3", "--syllables", "3"],
+        ["--min-syllables", "3", "--max-syllables", "2"], ["--min-syllables", "0"],
+        ["--max-syllables", "31"], ["--min-syllables", "2", "--max-syllables", "2"],
+        ["--stress", "012"], ["--stress", ""], ["--stress", "0" * 31], ["--stress", "1" * 30],
+        ["--stress", "10 "], ["--stress", "1a"], ["--rhymes-with", "123"], ["--rhymes-with", ""],
+        ["--rhymes-with", "- '"], ["--rhymes-with", "Cat"], ["--topic", "animals"],
+        ["--topic", ""], ["--topic", "adj.all"], ["--topic", "all"], ["--topic", "noun.weather"],
+        ["--topic", "animal,"], ["--topic", " Animal ,\tMOTION"], ["--topic", "noun.motion"],
+        ["--topic", "VERB.Weather"], ["--pronounce", "--layout", "spaces"],
+        ["--pronounce", "--per-line", "2"], ["--pronounce", "--separator", "-"],
+        ["--pronounce", "--layout", "lines"], ["--pronounce", "--define"], ["--topics"],
+        ["--topics", "--available"], ["--topics", "--unique", "-u"],
     ]))
     where = draw(st.integers(0, len(base)))
     while where < len(base) and not base[where].startswith("-"):
