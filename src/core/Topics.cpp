@@ -6,13 +6,6 @@ namespace words::topics {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // Calls `each` with every comma-separated piece of `names`.
 template <typename Each>
 void forEachName(std::string_view names, Each&& each) {
@@ -35,7 +28,7 @@ std::optional<std::uint64_t> maskOf(std::string_view names) {
     std::uint64_t mask = 0;
     bool known = true;
     forEachName(names, [&](std::string_view typed) {
-        const std::string name = unicode::lower(trimmed(typed));
+        const std::string name = unicode::lower(unicode::trimmed(typed));
         std::uint64_t found = 0;
         for (std::size_t i = 0; i < kTopicCount; ++i)
             if (isTopic(i) && (name == kTopicNames[i] || name == shortName(i)))

@@ -129,8 +129,12 @@ std::optional<WordInfo> WordInfoReader::findExactly(std::string_view word) const
     }
     const bool sounds = step(m_sounds);
     if (sounds) {
-        const std::string pronunciations = sound::unpackPhones(textColumn(m_sounds, 0));
-        if (!pronunciations.empty()) info.pronunciations = split(pronunciations, ';');
+        // Only text is a pronunciation, as when the list is read; a piece without a phone is
+        // none (it would rhyme with every other such piece).
+        if (sqlite3_column_type(m_sounds, 0) == SQLITE_TEXT)
+            for (std::string& piece : split(sound::unpackPhones(textColumn(m_sounds, 0)), ';'))
+                if (piece.find_first_not_of(" .") != std::string::npos)
+                    info.pronunciations.push_back(std::move(piece));
         if (sqlite3_column_type(m_sounds, 1) == SQLITE_INTEGER)
             info.topics = static_cast<std::uint64_t>(sqlite3_column_int64(m_sounds, 1)) &
                           ((std::uint64_t{1} << topics::kTopicCount) - 1);

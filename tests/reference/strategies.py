@@ -337,7 +337,7 @@ def sound_arguments(draw, rows=None, others=()):
     """Sound and topic options, as an argument list: mostly taken from a pronounced word of
     `rows` (the model's rows), so that something passes; the word to rhyme with from the rows or
     from `others` (words of sounds_beyond_list)."""
-    from model_sound import SHORT_NAMES, TOPICS, phones_of, stress_pattern, syllables
+    from model_sound import SHORT_NAMES, TOPICS, stress_pattern, syllables
     args = []
     pronounced = [r for r in rows or [] if r.pronunciations]
     row = draw(st.sampled_from(pronounced)) if pronounced and draw(st.integers(0, 5)) else None
@@ -362,15 +362,9 @@ def sound_arguments(draw, rows=None, others=()):
             pattern = pattern[:at] + ("1" if pattern[at] == "0" else "0") + pattern[at + 1:]
         args += ["--stress", pattern]
     if draw(st.booleans()):
-        # Open: the program looks a listed word to rhyme with up in word_sound only when
-        # word_info names it too (reported); such words are left out here.
-        # Open: a word to rhyme with whose stored value holds a piece without a phone gets an
-        # empty rhyme from the program (reported); such words are left out too.
-        pronounced = [r for r in pronounced if all(
-            phones_of(piece) for piece in (r.stored_sound or b"").split(b";"))]
-        words = [r.word for r in pronounced if r.infos] + list(others)
+        words = [r.word for r in pronounced] + list(others)
         # A word of several pronunciations rhymes with more: those most of all.
-        words += 3 * [r.word for r in pronounced if r.infos and len(r.pronunciations) > 1]
+        words += 3 * [r.word for r in pronounced if len(r.pronunciations) > 1]
         if words:
             word = draw(st.sampled_from(words))
             word = draw(st.sampled_from([word, word, word.upper(), word.capitalize()]))

@@ -241,9 +241,8 @@ class Hostile(unittest.TestCase):
 
 
 class Disagreements(unittest.TestCase):
-    """Where the program, as it stands, does not do what its documented rules say: each case
-    is the smallest file that shows it, expected to fail until the program changes. The random
-    properties keep away from these inputs so that they guard everything else."""
+    """Where the program once did not do what its documented rules say: each case is the
+    smallest file that showed it."""
 
     def setUp(self):
         support.check_environment(self)
@@ -264,34 +263,27 @@ class Disagreements(unittest.TestCase):
             folder.close()
 
     # Stored codes: k "Z", ae1 "B", t "q", hh "W", b "Q", d "S", aa1 "A".
-    @unittest.expectedFailure
     def test_rhyme_with_a_word_that_word_info_does_not_name(self):
-        """word_sound knows "cat"; the program looks it up only through word_info's entry."""
+        """word_sound knows "cat"; word_info does not."""
         self.agree(["cat", "hat"], ["hat"], [("cat", "ZBq", 0), ("hat", "WBq", 0)],
                    ["--rhymes-with", "cat"])
 
-    @unittest.expectedFailure
     def test_rhyme_in_a_file_without_word_info(self):
         self.agree(["cat", "hat"], None, [("cat", "ZBq", 0), ("hat", "WBq", 0)],
                    ["--rhymes-with", "cat"])
 
-    @unittest.expectedFailure
     def test_rhyme_with_a_word_whose_pronunciations_are_a_blob(self):
-        """A blob is no pronunciation of a listed word, but the word to rhyme with is read
-        from one."""
+        """A blob is no pronunciation, of a listed word or of the word to rhyme with."""
         self.agree(["cat", "hat", "bat"], ["cat", "hat", "bat"],
                    [("cat", b"ZBq", 0), ("hat", "WBq", 0), ("bat", "QBq", 0)],
                    ["--rhymes-with", "cat"])
 
-    @unittest.expectedFailure
     def test_rhyme_of_a_pronunciation_without_a_phone(self):
-        """A piece holding a break alone gives the word to rhyme with an empty rhyme, which
-        every other such piece shares."""
+        """A piece holding a break alone is no pronunciation: its empty rhyme is no rhyme."""
         self.agree(["cat", "hat", "dot"], ["cat", "hat", "dot"],
                    [("cat", "ZBq;.", 0), ("hat", "WBq", 0), ("dot", ".", 0)],
                    ["--rhymes-with", "cat"])
 
-    @unittest.expectedFailure
     def test_blanks_around_a_topic_name(self):
         """Blanks around a name are not counted: a no-break space or a line feed as little as
         a space (as with --pos)."""
