@@ -25,6 +25,16 @@ BROKEN = [b"\xff\xfe", b"caf\xc3", b"\xc0\xafab", b"\xed\xa0\x80abc", b"\xf4\x90
           "€".encode(), b"123", b"-", "½".encode(), b"\xe2\x82"]
 
 
+
+def check_sound_filters(test, database, rows, others, data):
+    """A random set of filters, sound filters alone mostly (among the others they leave few
+    words to test), checked against the model: the words and their sounds."""
+    filters = data.draw(strategies.sound_arguments(rows, others)) if data.draw(
+        st.integers(0, 3)) else data.draw(strategies.filter_arguments(
+            rows, sounds=True, others=others))
+    support.check_filters(test, database, filters)
+    support.check_sounds(test, database, filters)
+
 class Filters(unittest.TestCase):
     def setUp(self):
         support.check_environment(self)
@@ -84,12 +94,7 @@ class Filters(unittest.TestCase):
                 databases.sql(database, "UPDATE word_sound SET topics = topics + 8 WHERE word = "
                                         "(SELECT min(word) FROM word_sound)")
             rows, others = model.word_rows(database), [w for w, _ in beyond]
-            # Sound filters alone mostly: among the others they leave few words to test.
-            filters = data.draw(strategies.sound_arguments(rows, others)) if data.draw(
-                st.integers(0, 3)) else data.draw(strategies.filter_arguments(
-                    rows, sounds=True, others=others))
-            support.check_filters(self, database, filters)
-            support.check_sounds(self, database, filters)
+            check_sound_filters(self, database, rows, others, data)
         finally:
             folder.close()
 
@@ -111,15 +116,8 @@ class Filters(unittest.TestCase):
             database = databases.write_foreign(
                 folder, words, info, sound_rows=data.draw(strategies.sounds_from_another_tool(
                     words)), sound_table=table, beyond_rows=beyond)
-            # Open: without word_info the program pronounces no word to rhyme with (reported).
-            rows = model.word_rows(database)
-            others = [w for w, _ in beyond] if info is not None else []
-            # Sound filters alone mostly: among the others they leave few words to test.
-            filters = data.draw(strategies.sound_arguments(rows, others)) if data.draw(
-                st.integers(0, 3)) else data.draw(strategies.filter_arguments(
-                    rows, sounds=True, others=others))
-            support.check_filters(self, database, filters)
-            support.check_sounds(self, database, filters)
+            rows, others = model.word_rows(database), [w for w, _ in beyond]
+            check_sound_filters(self, database, rows, others, data)
         finally:
             folder.close()
 
