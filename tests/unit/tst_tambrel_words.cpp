@@ -554,9 +554,9 @@ private Q_SLOTS:
         const QByteArray help = run({"--help"}).out;
         QVERIFY(help.contains("--nth <N|last>"));
         // An option left out of --help is one nobody finds without reading the manual page.
-        for (const char* option : {"--syllables <N>", "--min-syllables <N>", "--max-syllables <N>",
-                                   "--stress <P>", "--rhymes-with <WORD>", "--topic <LIST>",
-                                   "--topics ", "--pronounce "})
+        for (const char* option :
+             {"--syllables <N>", "--min-syllables <N>", "--max-syllables <N>", "--stress <P>",
+              "--rhymes-with <WORD>", "--topic <LIST>", "--topics ", "--pronounce "})
             QVERIFY2(help.contains(option), option);
         QVERIFY(run({"--version"}).out.startsWith("tambrel-words "));
         if (!TAMBREL_POSIX) QSKIP("POSIX by nature: the libraries an ELF program needs");

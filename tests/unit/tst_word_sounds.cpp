@@ -61,8 +61,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("topics");  // empty: refused
         QTest::newRow("a noun's") << "animal" << QStringList{"noun.animal"};
-        QTest::newRow("a noun's and a verb's")
-            << "body" << QStringList{"noun.body", "verb.body"};
+        QTest::newRow("a noun's and a verb's") << "body" << QStringList{"noun.body", "verb.body"};
         QTest::newRow("one part") << "noun.body" << QStringList{"noun.body"};
         QTest::newRow("no such part") << "noun.motion" << QStringList();
         QTest::newRow("a verb's alone") << "weather" << QStringList{"verb.weather"};
