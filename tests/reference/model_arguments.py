@@ -99,18 +99,26 @@ def syllable_count(text, name):
     return value
 
 
+def read_range(last, name, low, high, parse, short=None):
+    """--NAME N, or --min-NAME A and --max-NAME B, never both kinds; the lowest not above the
+    highest."""
+    one = short or name
+    if one in last:
+        if f"min-{name}" in last or f"max-{name}" in last:
+            raise Usage(f"--{name} and --min-{name}/--max-{name}: choose one")
+        low = high = parse(last[one], name)
+    if f"min-{name}" in last:
+        low = parse(last[f"min-{name}"], f"min-{name}")
+    if f"max-{name}" in last:
+        high = parse(last[f"max-{name}"], f"max-{name}")
+    if high is not None and low > high:
+        raise Usage(f"--min-{name} is above --max-{name}")
+    return low, high
+
+
 def read_sound_options(last, values, options):
-    if "syllables" in last:
-        if "min-syllables" in last or "max-syllables" in last:
-            raise Usage("--syllables and --min-syllables/--max-syllables: choose one")
-        options.min_syllables = options.max_syllables = syllable_count(last["syllables"],
-                                                                       "syllables")
-    if "min-syllables" in last:
-        options.min_syllables = syllable_count(last["min-syllables"], "min-syllables")
-    if "max-syllables" in last:
-        options.max_syllables = syllable_count(last["max-syllables"], "max-syllables")
-    if options.max_syllables is not None and options.min_syllables > options.max_syllables:
-        raise Usage("--min-syllables is above --max-syllables")
+    options.min_syllables, options.max_syllables = read_range(
+        last, "syllables", options.min_syllables, options.max_syllables, syllable_count)
     if "stress" in last:
         stress = last["stress"]
         if not stress or len(stress) > MOST_SYLLABLES or set(stress) - {"0", "1"}:
@@ -210,17 +218,8 @@ def parse_args(arguments):
 
     if "n" in last:
         options.count = whole_number(last["n"], "count")
-    ranged = "min-length" in last or "max-length" in last
-    if "l" in last:
-        if ranged:
-            raise Usage("--length and --min-length/--max-length: choose one")
-        options.min_length = options.max_length = whole_number(last["l"], "length")
-    if "min-length" in last:
-        options.min_length = whole_number(last["min-length"], "min-length")
-    if "max-length" in last:
-        options.max_length = whole_number(last["max-length"], "max-length")
-    if options.max_length is not None and options.min_length > options.max_length:
-        raise Usage("--min-length is above --max-length")
+    options.min_length, options.max_length = read_range(
+        last, "length", options.min_length, options.max_length, whole_number, short="l")
 
     options.starts = [one_character(c, "start") for c in values.get("start", [])]
     options.ends = [one_character(c, "end") for c in values.get("end", [])]

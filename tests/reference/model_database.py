@@ -89,6 +89,12 @@ def has_word_info(connection):
         return False
 
 
+def cache_key(db_path):
+    """What a file's cached reading is kept under: it changes whenever the file does."""
+    stat = os.stat(db_path) if os.path.isfile(db_path) else None
+    return (db_path, stat.st_mtime_ns, stat.st_size, stat.st_ino) if stat else None
+
+
 _rows_cache = {}
 
 
@@ -96,8 +102,7 @@ def word_rows(db_path):
     """Every row of table `words` that holds a word, in the table's order, with what `word_info`
     says of it (entries keyed by exactly the same text). Info is empty when the word_info table is
     missing or has not the four columns; see has_information()."""
-    stat = os.stat(db_path) if os.path.isfile(db_path) else None
-    key = (db_path, stat.st_mtime_ns, stat.st_size, stat.st_ino) if stat else None
+    key = cache_key(db_path)
     if key in _rows_cache:
         return _rows_cache[key]
     connection = open_database(db_path)
@@ -161,8 +166,7 @@ class SoundTables:
 
 
 def sound_tables(db_path):
-    stat = os.stat(db_path) if os.path.isfile(db_path) else None
-    key = (db_path, stat.st_mtime_ns, stat.st_size, stat.st_ino) if stat else None
+    key = cache_key(db_path)
     if key in _tables_cache:
         return _tables_cache[key]
     connection = open_database(db_path)

@@ -26,6 +26,17 @@ BROKEN = [b"\xff\xfe", b"caf\xc3", b"\xc0\xafab", b"\xed\xa0\x80abc", b"\xf4\x90
 
 
 
+def with_pack(test, database, kind, staling):
+    """The database make_word_db wrote, its packed copy kept, dropped ("no pack") or gone
+    stale by `staling` ("stale pack"), which the copy's triggers must notice."""
+    test.assertTrue(databases.has_pack(database), "make_word_db wrote no packed copy")
+    if kind == "no pack":
+        databases.sql(database, "DROP TABLE word_pack")
+    if kind == "stale pack":
+        databases.sql(database, staling)
+        test.assertFalse(databases.has_pack(database))
+
+
 def check_sound_filters(test, database, rows, others, data):
     """A random set of filters, sound filters alone mostly (among the others they leave few
     words to test), checked against the model: the words and their sounds."""
@@ -54,13 +65,8 @@ class Filters(unittest.TestCase):
             lines = data.draw(st.permutations(lines))
             info = None if kind == "no information" else data.draw(strategies.info_for(words))
             database = databases.make_with_tool(folder, lines, info)
-            self.assertTrue(databases.has_pack(database), "make_word_db wrote no packed copy")
-            if kind == "no pack":
-                databases.sql(database, "DROP TABLE word_pack")
-            if kind == "stale pack":
-                databases.sql(database, "INSERT INTO words VALUES ('zzz');"
-                                      "DELETE FROM words WHERE rowid = (SELECT max(rowid) FROM words)")
-                self.assertFalse(databases.has_pack(database))
+            with_pack(self, database, kind, "INSERT INTO words VALUES ('zzz');"
+                      "DELETE FROM words WHERE rowid = (SELECT max(rowid) FROM words)")
             support.check_filters(self, database, data.draw(strategies.filter_arguments(
                 model.word_rows(database))))
         finally:
@@ -87,12 +93,8 @@ class Filters(unittest.TestCase):
             beyond = data.draw(strategies.beyond_words(words))
             database = databases.make_with_tool(folder, [w.encode() for w in words], info,
                                                 sounds, beyond)
-            self.assertTrue(databases.has_pack(database), "make_word_db wrote no packed copy")
-            if kind == "no pack":
-                databases.sql(database, "DROP TABLE word_pack")
-            if kind == "stale pack":
-                databases.sql(database, "UPDATE word_sound SET topics = topics + 8 WHERE word = "
-                                        "(SELECT min(word) FROM word_sound)")
+            with_pack(self, database, kind, "UPDATE word_sound SET topics = topics + 8 WHERE "
+                      "word = (SELECT min(word) FROM word_sound)")
             rows, others = model.word_rows(database), [w for w, _ in beyond]
             check_sound_filters(self, database, rows, others, data)
         finally:
