@@ -4,7 +4,7 @@
 # version (made here from the same folder, with one file changed and one more folder) is
 # installed and given a setting; the newer one refuses to install while the older runs, then
 # replaces it: one list entry with the newer version, exactly the newer version's files, the
-# Start-menu entry and the setting kept. The installed copy then passes every check of the
+# Start-menu entry and the setting kept; installed over itself, it stays one entry. The installed copy then passes every check of the
 # portable one. The uninstaller refuses while Tambrel runs and keeps its list entry while
 # another program holds one of its files, changing nothing and saying so in its status; once
 # both are closed it removes the program and its entries and keeps the settings.
@@ -66,6 +66,11 @@ diff -r -x uninstall.exe "$stage" "$programs" >&2 || fail "the upgrade left othe
 [ -f "$menu" ] || fail "the upgrade lost the Start-menu entry at $menu"
 [ "$(setting "Kept Across Upgrades")" = yes ] || fail "the upgrade lost the settings"
 pass "upgraded $older to $version: one list entry, only $version's files, the menu entry and settings kept"
+# The same version again, as a repair would: the same one entry and files.
+[ "$(status_of "$out/Tambrel-$version-setup.exe" /S)" = 0 ] || fail "the install over $version failed"
+[ "$(list_entries)" = 1 ] && diff -r -x uninstall.exe "$stage" "$programs" >&2 ||
+    fail "the install over the same version left $(list_entries) list entries or other files"
+pass "installed $version over itself: one list entry, the same files"
 check_copy "$programs" installed
 
 start "$programs"
