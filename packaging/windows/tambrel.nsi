@@ -1,10 +1,11 @@
 ; Tambrel's installer: for the current user, without administrator rights.
 ;   makensis -DVERSION=1.0 -DSTAGE=<portable folder> -DICON=<tambrel.ico> -DOUTFILE=<setup.exe>
-;            -DUNINSTALL_LIST=<the folder's files as Delete and RMDir lines>
+;            -DPAGE_BITMAP=<164x314 BMP> -DUNINSTALLER=<uninstall.exe from uninstaller.nsi>
 ; Installs the portable folder into %LOCALAPPDATA%\Programs\Tambrel, adds a Start-menu entry and
-; an entry in the installed-programs list; its uninstaller removes both and the folder, and
-; leaves the user's settings (HKEY_CURRENT_USER\Software\Quorvane) alone. /S runs either
-; without a window.
+; an entry in the installed-programs list. Over an installed copy of any version it first has
+; that copy's own uninstaller take its files away, so nothing of the old version stays, and
+; keeps the one list entry (with the new version), the Start-menu entry and the settings. Never
+; while Tambrel runs: /S then ends with status 2 and nothing changed. /S runs it without a window.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -12,8 +13,7 @@ RequestExecutionLevel user
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
-
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tambrel"
+!include "running.nsh"
 
 Name "Tambrel"
 OutFile "${OUTFILE}"
@@ -30,23 +30,39 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright 2026 Quorvane"
 
 !define MUI_ICON "${ICON}"
-!define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Tambrel.exe"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PAGE_BITMAP}"
+!define MUI_WELCOMEPAGE_TEXT "This installs Tambrel ${VERSION}, lists of random English words, for you alone: no administrator rights are needed.$\r$\n$\r$\nA Tambrel installed before is replaced, and your settings are kept.$\r$\n$\r$\nClick Next to continue."
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Tambrel.exe"
 !insertmacro MUI_PAGE_FINISH
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
 Section "Tambrel"
     SetShellVarContext current
+    !insertmacro WAIT_UNTIL_CLOSED
+    ; An installed copy: its own uninstaller knows its files by name and takes them all, so none
+    ; the new version no longer ships stays behind; it leaves the two entries, which are written
+    ; anew below. ("_?=" makes an uninstaller of NSIS's WriteUninstaller kind, as the first
+    ; installers had, work in place and be waited for; this one's ignores it.)
+    ${If} ${FileExists} "$INSTDIR\uninstall.exe"
+        StrCpy $0 "not started"
+        ${If} ${Silent}
+            ExecWait '"$INSTDIR\uninstall.exe" /S /UPGRADE _?=$INSTDIR' $0
+        ${Else}
+            ExecWait '"$INSTDIR\uninstall.exe" /UPGRADE _?=$INSTDIR' $0
+        ${EndIf}
+        ${If} $0 != 0
+            MessageBox MB_OK|MB_ICONSTOP "The Tambrel installed in $INSTDIR could not be removed \
+                (status $0), so nothing new was installed." /SD IDOK
+            SetErrorLevel ${STATUS_FILE_LEFT}
+            Quit
+        ${EndIf}
+    ${EndIf}
     SetOutPath "$INSTDIR"
-    ; A folder left from an older version: nothing of it may stay beside the new one.
-    RMDir /r "$INSTDIR\platforms"
-    RMDir /r "$INSTDIR\styles"
     File /r "${STAGE}\*.*"
-    WriteUninstaller "$INSTDIR\uninstall.exe"
+    File "${UNINSTALLER}"
     CreateShortcut "$SMPROGRAMS\Tambrel.lnk" "$INSTDIR\Tambrel.exe" "" "$INSTDIR\Tambrel.exe" 0
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Tambrel"
@@ -60,16 +76,4 @@ Section "Tambrel"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
-SectionEnd
-
-Section "Uninstall"
-    SetShellVarContext current
-    Delete "$SMPROGRAMS\Tambrel.lnk"
-    ; What the installer put there and nothing else, in case the folder was chosen with other
-    ; files in it; the folder itself goes once empty.
-    !include "${UNINSTALL_LIST}"
-    Delete "$INSTDIR\uninstall.exe"
-    RMDir "$INSTDIR"
-    DeleteRegKey HKCU "${UNINSTALL_KEY}"
-    ; The remembered inputs in HKEY_CURRENT_USER\Software\Quorvane stay for a later install.
 SectionEnd

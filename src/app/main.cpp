@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 #include "app/QSettingsStore.h"
+#ifdef _WIN32
+#include "app/RunningMark.h"
+#endif
 #include "app/StartUp.h"
 #include "generation/RandomSource.h"
 #include "shell/QtPrompts.h"
@@ -9,6 +12,9 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    running_mark::hold();
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tambrel"));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));

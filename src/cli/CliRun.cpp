@@ -121,7 +121,8 @@ std::string availability(std::uint32_t n, const CliOptions& options) {
         return std::string(text);
     };
     return "words: " + std::to_string(n) + end + "bits per word: " + figure(1) + end +
-           "bits per line of " + std::to_string(k) + " words: " + figure(k) + end;
+           "bits per line of " + std::to_string(k) + (k == 1 ? " word: " : " words: ") + figure(k) +
+           end;
 }
 
 // Every topic, a line each: its name, a tab and how many of the passing words it holds.

@@ -10,7 +10,6 @@ inline std::string helpText(const std::string& program) {
            "\n"
            "Options:\n"
            "  -h, --help           Displays help on commandline options.\n"
-           "  --help-all           Displays help including Qt specific options.\n"
            "  -v, --version        Displays version information.\n"
            "  -n, --count <N>      How many words to write (default 100).\n"
            "  -l, --length <N>     Only words of exactly N characters.\n"

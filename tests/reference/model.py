@@ -303,7 +303,7 @@ def available_text(db_path, options, entry="first"):
     end = "\r\n" if options.crlf else "\n"
     k = options.per_line or 1
     return (f"words: {n}{end}bits per word: {one:.2f}{end}"
-            f"bits per line of {k} words: {line:.2f}{end}").encode()
+            f"bits per line of {k} {'word' if k == 1 else 'words'}: {line:.2f}{end}").encode()
 
 
 def check_draw(db_path, options, entry="first"):

@@ -180,7 +180,10 @@ private Q_SLOTS:
         QTest::newRow("available") << QStringList{"--available"} << m_info
                                    << QByteArray(
                                           "words: 14\nbits per word: 3.81\n"
-                                          "bits per line of 1 words: 3.81\n");
+                                          "bits per line of 1 word: 3.81\n");
+        QTest::newRow("available, one a line")
+            << QStringList{"--available", "--per-line", "1", "--crlf"} << m_info
+            << QByteArray("words: 14\r\nbits per word: 3.81\r\nbits per line of 1 word: 3.81\r\n");
         // log2(14^3) and log2(14 * 13 * 12).
         QTest::newRow("available, line") << QStringList{"--available", "--per-line", "3"} << m_info
                                          << QByteArray(
@@ -194,16 +197,16 @@ private Q_SLOTS:
             << m_twice << QByteArray("Tea Polish\n");
         QTest::newRow("available, repeated rows")
             << QStringList{"--available"} << m_twice
-            << QByteArray("words: 4\nbits per word: 2.00\nbits per line of 1 words: 2.00\n");
+            << QByteArray("words: 4\nbits per word: 2.00\nbits per line of 1 word: 2.00\n");
         QTest::newRow("available, unique")
             << QStringList{"--available", "--unique"} << m_twice
-            << QByteArray("words: 3\nbits per word: 1.58\nbits per line of 1 words: 1.58\n");
+            << QByteArray("words: 3\nbits per word: 1.58\nbits per line of 1 word: 1.58\n");
         QTest::newRow("available, unique, packed")
             << QStringList{"--available", "--unique"} << m_twicePacked
-            << QByteArray("words: 3\nbits per word: 1.58\nbits per line of 1 words: 1.58\n");
+            << QByteArray("words: 3\nbits per word: 1.58\nbits per line of 1 word: 1.58\n");
         QTest::newRow("available, unique as written")
             << QStringList{"--available", "--unique", "-u"} << m_twice
-            << QByteArray("words: 2\nbits per word: 1.00\nbits per line of 1 words: 1.00\n");
+            << QByteArray("words: 2\nbits per word: 1.00\nbits per line of 1 word: 1.00\n");
         QTest::newRow("available, unique line")
             << QStringList{"--available", "--per-line", "3", "--unique"} << m_info
             << QByteArray("words: 14\nbits per word: 3.81\nbits per line of 3 words: 11.09\n");
@@ -558,6 +561,10 @@ private Q_SLOTS:
              {"--syllables <N>", "--min-syllables <N>", "--max-syllables <N>", "--stress <P>",
               "--rhymes-with <WORD>", "--topic <LIST>", "--topics ", "--pronounce "})
             QVERIFY2(help.contains(option), option);
+        // The program links no Qt, so there are no Qt options to list; --help-all is kept for
+        // scripts that use it.
+        QVERIFY2(!help.contains("Qt"), help.constData());
+        QCOMPARE(run({"--help-all"}).out, help);
         QVERIFY(run({"--version"}).out.startsWith("tambrel-words "));
         if (!TAMBREL_POSIX) QSKIP("POSIX by nature: the libraries an ELF program needs");
         QProcess readelf;

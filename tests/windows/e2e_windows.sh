@@ -6,8 +6,8 @@
 # the list, the text file is saved with CR LF through the real save dialog, the clipboard holds
 # the ticked words, the spreadsheet export reaches a stand-in automation server, the inputs are
 # in the registry and come back after a restart, and
-# tambrel-words.exe gives the Linux build's bytes for a seed. Then the silent uninstall removes
-# the program and leaves the settings.
+# tambrel-words.exe gives the Linux build's bytes for a seed. Then install_lifecycle.sh: the
+# upgrade from an older version, and installs and uninstalls refused while a copy runs.
 set -euo pipefail
 out=$1 version=$2 linux_words=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -243,24 +243,8 @@ done
 pass "both programs and the installer carry the product name and version $version"
 check_copy "$tmp/portable/Tambrel-$version-win64" portable
 
-# The installer, silent, for this user alone.
-wine "$out/Tambrel-$version-setup.exe" /S || fail "the silent install failed"
-programs=$(winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')")/Programs/Tambrel
-[ -f "$programs/Tambrel.exe" ] || fail "nothing installed in $programs"
-menu=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')")
-menu="$menu/Microsoft/Windows/Start Menu/Programs/Tambrel.lnk"
-[ -f "$menu" ] || fail "no Start-menu entry at $menu"
-wine reg query "$UNINSTALL_KEY" /v DisplayVersion 2>/dev/null | grep -q "REG_SZ *$version" ||
-    fail "no entry with version $version in the installed-programs list"
-pass "installed: into %LOCALAPPDATA%\\Programs\\Tambrel, a Start-menu entry, an installed-programs entry"
-check_copy "$programs" installed
-
-# The uninstaller runs a copy of itself from the temporary folder, so its end is waited for.
-before=$(setting "How Many")
-wine "$programs/uninstall.exe" /S || fail "the silent uninstall failed"
-wait_for 60 eval '[ ! -e "$programs" ]' || fail "the uninstall left $(ls "$programs")"
-[ ! -e "$menu" ] || fail "the uninstall left the Start-menu entry"
-! wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 || fail "the uninstall left its list entry"
-[ -n "$before" ] && [ "$(setting "How Many")" = "$before" ] || fail "the uninstall took the settings"
-pass "uninstalled silently: the program, its menu and list entries gone, the settings kept"
+# The installer's whole life: an upgrade over an older version, and neither the installer nor
+# the uninstaller touching a copy that runs.
+# shellcheck source=install_lifecycle.sh
+source "$here/install_lifecycle.sh"
 echo "e2e_windows: $checks checks passed"
