@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/WordInfo.h"
+#include "results/WordDetails.h"
 
 #include <QAbstractTableModel>
 #include <QString>

@@ -1,5 +1,7 @@
+#include "RunVerdict.h"
 #include "core/WordPattern.h"
-#include "generation/WordFilter.h"
+#include "generation/FilterInputs.h"
+#include "generation/PositionChoice.h"
 
 #include <QTest>
 
@@ -13,9 +15,9 @@ Q_DECLARE_METATYPE(Verdict)
 namespace {
 
 // "last" or a number, as the run's letter position.
-LetterPosition positionOf(const QString& text) {
-    return text == QStringLiteral("last") ? LetterPosition::last()
-                                          : LetterPosition::number(text.toDouble());
+PositionChoice positionOf(const QString& text) {
+    return text == QStringLiteral("last") ? PositionChoice::last()
+                                          : PositionChoice::number(text.toDouble());
 }
 
 Inputs inputsOf(Constraint constraint, const QString& field) {
@@ -166,8 +168,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, position);
         QFETCH(Verdict, verdict);
-        QCOMPARE(word_filter::test(word, positionOf(position), inputsOf(constraint, field)),
-                 verdict);
+        QCOMPARE(runVerdict(word, positionOf(position), inputsOf(constraint, field)), verdict);
     }
 
     void changesOnlyCountWhereTheConstraintLooks() {
