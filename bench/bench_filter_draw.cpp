@@ -3,7 +3,6 @@
 #include "BenchShuf.h"
 #include "BenchSummary.h"
 #include "BenchWords.h"
-#include "generation/CoreText.h"
 #include "generation/PassingRows.h"
 #include "generation/PositionChoice.h"
 #include "generation/RandomSource.h"
@@ -83,24 +82,22 @@ Fixture fixture(const Kind& kind, const QStringList& words) {
     return f;
 }
 
-// What a run does for its words: find the passing rows, then draw among them, each drawn word
-// made the text of its row.
-void drawOnce(const Kind& kind, const Fixture& f, RandomSource& random, QStringList& drawn) {
+// What a run does for its words: find the passing rows, then draw among them into the rows'
+// block, which the list shows as they are.
+void drawOnce(const Kind& kind, const Fixture& f, RandomSource& random, words::WordBlock& drawn) {
     PassingRows rows(f.candidates, kind.position);
     rows.update(kind.inputs);
-    FromCore shown;
     drawn.clear();
-    drawn.reserve(kDraws);
     for (int i = 0; i < kDraws; ++i) {
         const std::int32_t row = rows.row(random.row(rows.count()));
-        drawn.append(shown(f.candidates[static_cast<std::size_t>(row - 1)]));
+        drawn.append(f.candidates[static_cast<std::size_t>(row - 1)]);
     }
-    benchmark::DoNotOptimize(drawn.data());
+    benchmark::DoNotOptimize(drawn[drawn.size() - 1].data());
 }
 
 void ourDraws(benchmark::State& state, const Kind& kind, const Fixture* f) {
     RandomSource random;
-    QStringList drawn;
+    words::WordBlock drawn;
     for (auto _ : state) drawOnce(kind, *f, random, drawn);
     state.counters["passing"] = static_cast<double>(f->passing);
 }
@@ -126,7 +123,7 @@ double seconds(const std::function<void()>& work) {
 double pairedRatio(const Kind& kind, const Fixture& f, double& oursMedian, double& shufMedian) {
     constexpr int kRounds = 41;
     RandomSource random;
-    QStringList drawn;
+    words::WordBlock drawn;
     Shuf shuf(f.passingFile, kDraws);
     std::vector<double> ours, theirs;
     for (int round = 0; round < kRounds; ++round) {

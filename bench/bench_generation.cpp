@@ -6,7 +6,6 @@
 #include "BenchWords.h"
 #include "TestWindow.h"
 #include "TestWordDb.h"
-#include "generation/CoreText.h"
 #include "generation/RandomSource.h"
 #include "generation/RunQuery.h"
 #include "results/ResultsModel.h"
@@ -35,13 +34,11 @@ void BM_QueryLoadFull(benchmark::State& state) {
 }
 BENCHMARK(BM_QueryLoadFull)->Unit(benchmark::kMillisecond);
 
-// As a run draws: each word made the text of its row.
-QStringList drawWords(const RunQuery& db, int count) {
-    QStringList out;
-    out.reserve(count);
+// As a run draws: into the block of rows the list shows as they are.
+words::WordBlock drawWords(const RunQuery& db, int count) {
+    words::WordBlock out;
     RandomSource& random = RandomSource::program();
-    FromCore shown;
-    for (int i = 0; i < count; ++i) out.append(shown(db.word(random.row(db.rowCount()))));
+    for (int i = 0; i < count; ++i) out.append(db.word(random.row(db.rowCount())));
     return out;
 }
 

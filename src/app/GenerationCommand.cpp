@@ -281,7 +281,6 @@ int GenerationCommand::loopHead() {
         // A count too far below zero for a 32-bit integer is a count of nothing.
         m_count = conversions::toInt32(*number).value_or(0);
         m_i = 1;
-        m_pendingRows.reserve(std::min<std::int32_t>(std::max(m_count, 0), 100000));
     }
     return m_i > m_count ? 224 : kNext;
 }
@@ -334,7 +333,10 @@ int GenerationCommand::noLetter() {
 }
 
 int GenerationCommand::append(std::string_view word, bool properCase) {
-    m_pendingRows.append(properCase ? m_shown(words::properCase(word)) : m_shown(word));
+    if (properCase)
+        m_pendingRows.append(words::properCase(word));
+    else
+        m_pendingRows.append(word);
     return 220;
 }
 
@@ -353,7 +355,7 @@ int GenerationCommand::finish() {
 }
 
 void GenerationCommand::flushRows() {
-    if (m_pendingRows.isEmpty()) return;
-    m_window.results->append(m_pendingRows);
+    if (m_pendingRows.empty()) return;
+    m_window.results->appendWords(m_pendingRows);
     m_pendingRows.clear();
 }

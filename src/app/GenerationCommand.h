@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/CoreText.h"
+#include "core/WordBlock.h"
 #include "generation/PassingRows.h"
 #include "generation/PositionChoice.h"
 #include "generation/RunQuery.h"
@@ -60,7 +60,6 @@ private:
     std::string_view m_word;  // in the query's result, as it holds it
     bool m_pass = false;
 
-    QStringList m_pendingRows;  // drawn since the last yield, appended as one block
-    FromCore m_shown;           // where a drawn word becomes the text of its row
+    words::WordBlock m_pendingRows;  // drawn since the last yield, appended as one block
     QElapsedTimer m_sinceYield;
 };

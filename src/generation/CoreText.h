@@ -44,3 +44,10 @@ inline std::string wellFormed(std::string_view bytes) {
     const QByteArray utf8 = FromCore()(bytes).toUtf8();
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
+
+// Qt text as the core takes it. A surrogate without its other half, which no word of a file
+// holds, has no UTF-8 and is replaced.
+inline std::string toCore(QStringView text) {
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
