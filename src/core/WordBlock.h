@@ -31,8 +31,13 @@ public:
         return std::string_view(m_bytes).substr(from, m_ends[i] - from);
     }
 
-    // Empties the block and gives its memory back.
+    // Empties the block and keeps its memory for the words to come.
     void clear() {
+        m_bytes.clear();
+        m_ends.clear();
+    }
+    // Empties the block and gives its memory back.
+    void release() {
         m_bytes = std::string();
         m_ends = std::vector<std::size_t>();
     }

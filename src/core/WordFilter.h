@@ -54,6 +54,11 @@ public:
         if (m_constraint == Constraint::LastCharacter && !word.empty() &&
             static_cast<unsigned char>(word.back()) < 0x80)
             return equalsAscii(word.back());
+        // So is the last letter of the Nth-letter test: "last letter v" is the rarest filter,
+        // where finding the passing words is nearly all of a run's work.
+        if (m_constraint == Constraint::NthLetter && m_position.isLast() && !word.empty() &&
+            static_cast<unsigned char>(word.back()) < 0x80)
+            return asciiLetter(word.back());
         return test(word);
     }
 
@@ -67,6 +72,14 @@ private:
             m_target.size() == 1 && static_cast<unsigned char>(m_target.front()) ==
                                         unicode::toLower(static_cast<unsigned char>(c));
         return equal ? Verdict::Passes : Verdict::Fails;
+    }
+
+    Verdict asciiLetter(char c) const {
+        if (m_kind == Kind::Letter) return equalsAscii(c);
+        const char32_t lower = unicode::toLower(static_cast<unsigned char>(c));
+        const bool vowel =
+            lower == U'a' || lower == U'e' || lower == U'i' || lower == U'o' || lower == U'u';
+        return vowel == (m_kind == Kind::Vowel) ? Verdict::Passes : Verdict::Fails;
     }
 
     LetterPosition m_position;

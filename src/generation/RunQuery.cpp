@@ -60,7 +60,7 @@ std::string_view RunQuery::word(std::int32_t row) const {
 }
 
 void RunQuery::closeResult() {
-    m_words.clear();
+    m_words.release();
     m_hasResult = false;
 }
 

@@ -178,7 +178,7 @@ void ResultsModel::clear() {
     beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
-    m_words.clear();
+    m_words.release();
     m_moreCells.clear();
     endResetModel();
 }

@@ -104,6 +104,17 @@ private Q_SLOTS:
         QTest::newRow("1st vowel: upper case") << "Apple" << nth << vowel << "1" << passes;
         QTest::newRow("last consonant: lamp") << "lamp" << nth << consonant << "last" << passes;
         QTest::newRow("last consonant: idea") << "idea" << nth << consonant << "last" << fails;
+        // The last letter in plain ASCII is told apart without decoding the word: each vowel,
+        // either case, and one letter.
+        for (const char* word : {"tea", "tree", "MENU", "pi", "piano", "Emu"})
+            QTest::addRow("last vowel: %s", qPrintable(word))
+                << word << nth << vowel << "last" << passes;
+        QTest::newRow("last consonant: MENU") << "MENU" << nth << consonant << "last" << fails;
+        QTest::newRow("last consonant: sky") << "sky" << nth << consonant << "last" << passes;
+        QTest::newRow("last letter: REV") << "REV" << nth << "v"
+                                          << "last" << passes;
+        QTest::newRow("last letter: revs") << "revs" << nth << "v"
+                                           << "last" << fails;
         QTest::newRow("accent is a consonant") << "café" << nth << consonant << "last" << passes;
         QTest::newRow("accent is no vowel") << "café" << nth << vowel << "last" << fails;
         QTest::newRow("apostrophe is a consonant")
