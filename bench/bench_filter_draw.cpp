@@ -4,6 +4,7 @@
 #include "BenchSummary.h"
 #include "BenchWords.h"
 #include "generation/PassingRows.h"
+#include "generation/PositionChoice.h"
 #include "generation/RandomSource.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ constexpr int kRepetitions = 7;
 struct Kind {
     const char* name;
     int length;  // words of this length only, as the length option's query gives; 0: any
-    LetterPosition position;
+    PositionChoice position;
     Inputs inputs;
 };
 
@@ -42,18 +43,18 @@ Inputs inputs(Constraint constraint, const QString& field) {
 
 std::vector<Kind> kinds() {
     return {
-        {"start_b", 0, LetterPosition::number(1), inputs(Constraint::FirstCharacter, "b")},
-        {"end_s", 0, LetterPosition::number(1), inputs(Constraint::LastCharacter, "s")},
-        {"3rd_vowel", 0, LetterPosition::number(3),
+        {"start_b", 0, PositionChoice::number(1), inputs(Constraint::FirstCharacter, "b")},
+        {"end_s", 0, PositionChoice::number(1), inputs(Constraint::LastCharacter, "s")},
+        {"3rd_vowel", 0, PositionChoice::number(3),
          inputs(Constraint::NthLetter, word_filter::kVowel)},
-        {"last_v", 0, LetterPosition::last(), inputs(Constraint::NthLetter, "v")},
-        {"len4_2nd_a", 4, LetterPosition::number(2), inputs(Constraint::NthLetter, "a")},
+        {"last_v", 0, PositionChoice::last(), inputs(Constraint::NthLetter, "v")},
+        {"len4_2nd_a", 4, PositionChoice::number(2), inputs(Constraint::NthLetter, "a")},
     };
 }
 
 struct Fixture {
-    std::vector<QString> candidates;  // the query's result
-    QString passingFile;              // the words that pass, one a line, for shuf
+    words::WordBlock candidates;  // the query's result
+    QString passingFile;          // the words that pass, one a line, for shuf
     std::size_t passing = 0;
 };
 
@@ -65,36 +66,38 @@ QTemporaryDir& scratch() {
 Fixture fixture(const Kind& kind, const QStringList& words) {
     Fixture f;
     for (const QString& w : words) {
-        if (kind.length == 0 || w.size() == kind.length) f.candidates.push_back(w);
+        if (kind.length == 0 || w.size() == kind.length) f.candidates.append(w.toStdString());
     }
     f.passingFile = scratch().filePath(QString::fromLatin1(kind.name) + ".txt");
     QFile out(f.passingFile);
     if (!out.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write list file");
-    const word_filter::WordTest test(kind.position, kind.inputs);
-    for (const QString& w : f.candidates) {
-        if (test(w) == word_filter::Verdict::Fails) continue;
-        out.write(w.toUtf8() + '\n');
+    PassingRows rows(f.candidates, kind.position);
+    rows.update(kind.inputs);
+    for (std::int32_t k = 1; k <= rows.count(); ++k) {
+        const std::string_view w = f.candidates[static_cast<std::size_t>(rows.row(k) - 1)];
+        out.write(w.data(), static_cast<qint64>(w.size()));
+        out.write("\n");
         ++f.passing;
     }
     return f;
 }
 
-// What a run does for its words: find the passing rows, then draw among them.
-void drawOnce(const Kind& kind, const Fixture& f, RandomSource& random, QStringList& drawn) {
+// What a run does for its words: find the passing rows, then draw among them into the rows'
+// block, which the list shows as they are.
+void drawOnce(const Kind& kind, const Fixture& f, RandomSource& random, words::WordBlock& drawn) {
     PassingRows rows(f.candidates, kind.position);
     rows.update(kind.inputs);
     drawn.clear();
-    drawn.reserve(kDraws);
     for (int i = 0; i < kDraws; ++i) {
         const std::int32_t row = rows.row(random.row(rows.count()));
         drawn.append(f.candidates[static_cast<std::size_t>(row - 1)]);
     }
-    benchmark::DoNotOptimize(drawn.data());
+    benchmark::DoNotOptimize(drawn[drawn.size() - 1].data());
 }
 
 void ourDraws(benchmark::State& state, const Kind& kind, const Fixture* f) {
     RandomSource random;
-    QStringList drawn;
+    words::WordBlock drawn;
     for (auto _ : state) drawOnce(kind, *f, random, drawn);
     state.counters["passing"] = static_cast<double>(f->passing);
 }
@@ -120,7 +123,7 @@ double seconds(const std::function<void()>& work) {
 double pairedRatio(const Kind& kind, const Fixture& f, double& oursMedian, double& shufMedian) {
     constexpr int kRounds = 41;
     RandomSource random;
-    QStringList drawn;
+    words::WordBlock drawn;
     Shuf shuf(f.passingFile, kDraws);
     std::vector<double> ours, theirs;
     for (int round = 0; round < kRounds; ++round) {

@@ -7,7 +7,7 @@
 #include "TestWindow.h"
 #include "TestWordDb.h"
 #include "generation/RandomSource.h"
-#include "generation/WordDatabase.h"
+#include "generation/RunQuery.h"
 #include "results/ResultsModel.h"
 #include "shell/AppFolder.h"
 
@@ -26,26 +26,26 @@ QString g_database;
 
 void BM_QueryLoadFull(benchmark::State& state) {
     for (auto _ : state) {
-        WordDatabase db;
+        RunQuery db;
         db.open(g_database);
-        db.query(WordDatabase::queryAll());
+        db.query(RunQuery::queryAll());
         benchmark::DoNotOptimize(db.rowCount());
     }
 }
 BENCHMARK(BM_QueryLoadFull)->Unit(benchmark::kMillisecond);
 
-QStringList drawWords(const WordDatabase& db, int count) {
-    QStringList out;
-    out.reserve(count);
+// As a run draws: into the block of rows the list shows as they are.
+words::WordBlock drawWords(const RunQuery& db, int count) {
+    words::WordBlock out;
     RandomSource& random = RandomSource::program();
     for (int i = 0; i < count; ++i) out.append(db.word(random.row(db.rowCount())));
     return out;
 }
 
 void BM_CoreDraw99999(benchmark::State& state) {
-    WordDatabase db;
+    RunQuery db;
     db.open(g_database);
-    db.query(WordDatabase::queryAll());
+    db.query(RunQuery::queryAll());
     for (auto _ : state) benchmark::DoNotOptimize(drawWords(db, 99999));
 }
 BENCHMARK(BM_CoreDraw99999)->Unit(benchmark::kMillisecond);
@@ -66,14 +66,14 @@ void summarizeCore() {
     printSummary("query_load_full",
                  medianMs(21,
                           [] {
-                              WordDatabase db;
+                              RunQuery db;
                               db.open(g_database);
-                              db.query(WordDatabase::queryAll());
+                              db.query(RunQuery::queryAll());
                           }),
                  "ms");
-    WordDatabase db;
+    RunQuery db;
     db.open(g_database);
-    db.query(WordDatabase::queryAll());
+    db.query(RunQuery::queryAll());
     std::vector<double> ours;
     // One of each in turn, so both sides meet the same load on a shared machine.
     Shuf shufCommand(wordListPath(), 99999);

@@ -5,7 +5,7 @@
 #include "BenchWords.h"
 #include "TestWindow.h"
 #include "TestWordDb.h"
-#include "generation/WordDatabase.h"
+#include "generation/RunQuery.h"
 #include "results/ResultsModel.h"
 
 #include <QApplication>
@@ -34,9 +34,9 @@ QString g_database;
 
 void BM_QueryLoadMillion(benchmark::State& state) {
     for (auto _ : state) {
-        WordDatabase db;
+        RunQuery db;
         db.open(g_database);
-        db.query(WordDatabase::queryAll());
+        db.query(RunQuery::queryAll());
         benchmark::DoNotOptimize(db.rowCount());
     }
 }

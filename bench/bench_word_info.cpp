@@ -3,7 +3,7 @@
 // on that same file.
 #include "BenchSummary.h"
 #include "BenchWords.h"
-#include "generation/WordDatabase.h"
+#include "generation/RunQuery.h"
 #include "results/ResultsModel.h"
 
 #include <QCoreApplication>
@@ -65,9 +65,9 @@ void summarize() {
     for (int i = 0; i < 21; ++i) {
         QElapsedTimer timer;
         timer.start();
-        WordDatabase db;
+        RunQuery db;
         db.open(kDatabase);
-        db.query(WordDatabase::queryAll());
+        db.query(RunQuery::queryAll());
         load.push_back(timer.nsecsElapsed() / 1e6);
     }
     printSummary("query_load_shipped_database", median(load), "ms");

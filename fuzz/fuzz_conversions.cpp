@@ -1,7 +1,7 @@
 // Any text through the numeric test, the locale reading, the leading-number reading and the
 // whole-number conversions, each checked against a plain reference of its own.
 #include "FuzzCheck.h"
-#include "generation/Conversions.h"
+#include "generation/LocaleNumbers.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -2,7 +2,8 @@
 // exact against a plain reference for ASCII, and for every other text the same length, the
 // blanks untouched, every letter that starts a word upper case and every other letter lower.
 #include "FuzzCheck.h"
-#include "generation/ProperCase.h"
+#include "core/ProperCase.h"
+#include "generation/CoreText.h"
 
 #include <QString>
 
@@ -11,6 +12,11 @@
 #include <cstdint>
 
 namespace {
+
+// Proper case as a run lists a word: the core's, on its UTF-8, made the text of its row.
+QString properCase(const QString& word) {
+    return FromCore()(words::properCase(word.toStdString()));
+}
 
 bool isBlank(char32_t c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0;
@@ -44,7 +50,9 @@ char32_t codePointAt(const QString& text, qsizetype i, qsizetype& units) {
     return text[i].unicode();
 }
 
-void check(const QString& word) {
+void check(const QString& given) {
+    // A run's words are UTF-8: a surrogate without its other half never reaches one.
+    const QString word = FromCore()(given.toStdString());
     const QString result = properCase(word);
     FUZZ_CHECK(result.size() == word.size());
     if (isAscii(word)) FUZZ_CHECK(result == asciiReference(word));

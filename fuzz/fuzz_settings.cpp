@@ -14,7 +14,7 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsRestore.h"
 #include "app/SettingsStore.h"
-#include "generation/Conversions.h"
+#include "generation/LocaleNumbers.h"
 #include "generation/RandomSource.h"
 #include "shell/Clipboard.h"
 #include "shell/Prompts.h"

@@ -2,8 +2,8 @@
 // crash, hang, change the file, read another table, or give other words than a plain number
 // asks for.
 #include "FuzzCheck.h"
+#include "generation/RunQuery.h"
 #include "generation/StepFailure.h"
-#include "generation/WordDatabase.h"
 
 #include <sqlite3.h>
 
@@ -71,11 +71,11 @@ QStringList sorted(QStringList words) {
 }
 
 // Rows are numbered from 1 to the row count; any other number is refused.
-void checkRows(const WordDatabase& db) {
+void checkRows(const RunQuery& db) {
     FUZZ_CHECK(db.hasResult());
     FUZZ_CHECK(db.rowCount() == static_cast<std::int32_t>(db.words().size()));
     FUZZ_CHECK(db.empty() == (db.rowCount() == 0));
-    if (!db.empty()) FUZZ_CHECK(&db.word(1) == &db.words().front());
+    if (!db.empty()) FUZZ_CHECK(db.word(1).data() == db.words()[0].data());
     for (const std::int32_t outside : {0, db.rowCount() + 1, -1}) {
         bool refused = false;
         try {
@@ -94,12 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 512) return 0;
     const QString length =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    WordDatabase db;
+    RunQuery db;
     try {
         db.open(g_path);
-        db.query(WordDatabase::queryOfLength(length));
+        db.query(RunQuery::queryOfLength(length));
         checkRows(db);
-        const QStringList found(db.words().begin(), db.words().end());
+        QStringList found;
+        for (std::size_t i = 0; i < db.words().size(); ++i)
+            found.append(QString::fromUtf8(db.words()[i].data(), qsizetype(db.words()[i].size())));
         // A plain number selects exactly the words of that many characters.
         bool plainNumber = false;
         const int n = length.toInt(&plainNumber);

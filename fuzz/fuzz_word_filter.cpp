@@ -14,10 +14,11 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "core/WordPattern.h"
-#include "generation/Conversions.h"
-#include "generation/LetterPosition.h"
+#include "generation/CoreText.h"
+#include "generation/FilterInputs.h"
+#include "generation/LocaleNumbers.h"
 #include "generation/PassingRows.h"
-#include "generation/WordFilter.h"
+#include "generation/PositionChoice.h"
 
 #include <cmath>
 #include <cstddef>
@@ -49,7 +50,7 @@ QString character(const QList<uint>& characters, qsizetype i) {
 
 // The character the Nth-letter rule reads: the Nth of a word that has one, the last of a
 // shorter word, none in an empty word or at a position below 1.
-std::optional<QString> letterAt(const QString& word, const LetterPosition& position) {
+std::optional<QString> letterAt(const QString& word, const PositionChoice& position) {
     const QList<uint> characters = word.toUcs4();
     if (characters.isEmpty()) return std::nullopt;
     if (position.isLast()) return character(characters, characters.size() - 1);
@@ -64,7 +65,7 @@ Verdict passesIf(bool condition) {
 }
 
 // The first selected option button, in the order of the group, decides.
-Verdict reference(const QString& word, const LetterPosition& position, const Controls& c) {
+Verdict reference(const QString& word, const PositionChoice& position, const Controls& c) {
     const QList<uint> characters = word.toUcs4();
     const QString firstCharacter = word.isEmpty() ? QString() : character(characters, 0);
     const QString lastCharacter =
@@ -112,13 +113,13 @@ bool patternReference(const QString& pattern, const QString& word) {
     return matches[p.size()][w.size()];
 }
 
-LetterPosition positionFrom(const FuzzInput& input, int source) {
+PositionChoice positionFrom(const FuzzInput& input, int source) {
     switch (source) {
         case 0:
-            return LetterPosition::last();
+            return PositionChoice::last();
         case 1: {
             const QString choice = input.text(1);
-            const LetterPosition position = LetterPosition::fromChoice(choice);
+            const PositionChoice position = PositionChoice::fromChoice(choice);
             if (choice == QStringLiteral("last")) {
                 FUZZ_CHECK(position.isLast());
             } else {
@@ -130,8 +131,8 @@ LetterPosition positionFrom(const FuzzInput& input, int source) {
         }
         case 2: {
             const QString answer = input.text(1);
-            const QString refusal = LetterPosition::refusal(answer);
-            const LetterPosition position = LetterPosition::fromAnswer(answer);
+            const QString refusal = PositionChoice::refusal(answer);
+            const PositionChoice position = PositionChoice::fromAnswer(answer);
             FUZZ_CHECK(!position.isLast());
             // An answer that is taken always names a letter of every non-empty word.
             if (refusal.isEmpty()) {
@@ -148,7 +149,7 @@ LetterPosition positionFrom(const FuzzInput& input, int source) {
         default: {
             double value = 0;
             input.rawDouble(1, value);
-            return LetterPosition::number(value);
+            return PositionChoice::number(value);
         }
     }
 }
@@ -172,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                : letterSource == 1 ? QStringLiteral("[consonant]")
                                    : input.text(4);
 
-    const LetterPosition position = positionFrom(input, (control >> 4) & 3);
+    const PositionChoice position = positionFrom(input, (control >> 4) & 3);
     if (!position.isLast() && std::isfinite(position.value()))
         FUZZ_CHECK(position.value() == std::nearbyint(position.value()));
 
@@ -184,15 +185,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.lastCharacter = c.last;
     in.letterClass = c.letter;
 
+    // The words as a query's result holds them, and as the list would show them.
+    words::WordBlock block;
+    for (qsizetype i = 5; i < input.count(); ++i) block.append(input.text(i).toStdString());
     QStringList words;
-    for (qsizetype i = 5; i < input.count(); ++i) words.append(input.text(i));
-    PassingRows passing(std::span<const QString>(words.constData(), std::size_t(words.size())),
-                        position);
+    for (std::size_t i = 0; i < block.size(); ++i) words.append(FromCore()(block[i]));
+    PassingRows passing(block, position);
     passing.update(in);
     std::vector<std::int32_t> rows;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const Verdict expected = reference(words[i], position, c);
-        FUZZ_CHECK(passing.verdict(words[i]) == expected);
+        FUZZ_CHECK(passing.verdict(block[std::size_t(i)]) == expected);
         // A word without the letter to test is listed once the run has reported it.
         if (expected != Verdict::Fails) rows.push_back(std::int32_t(i + 1));
     }

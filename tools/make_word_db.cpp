@@ -62,7 +62,7 @@ bool fill(sqlite3* db, std::istream& in, long& count) {
 }
 
 // One line per word: word TAB level TAB parts, then a TAB-separated definition per part; the
-// table keeps the definitions a line each, as generation/WordInfo.h reads them.
+// table keeps the definitions a line each, as results/WordDetails.h reads them.
 bool fillInfo(sqlite3* db, std::istream& in) {
     if (!exec(db,
               "BEGIN; CREATE TABLE word_info (word TEXT PRIMARY KEY, level INTEGER, "

@@ -9,7 +9,7 @@
 // followed by one TAB-separated definition per part, in the order of the parts.
 #include "BaseForms.h"
 #include "WordNetIndex.h"
-#include "generation/WordInfo.h"
+#include "results/WordDetails.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/WordFilter.h"
+#include "generation/FilterInputs.h"
 
 class MainWindow;
 

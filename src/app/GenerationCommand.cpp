@@ -2,8 +2,8 @@
 
 #include "app/FilterControls.h"
 #include "app/MainWindow.h"
-#include "generation/Conversions.h"
-#include "generation/ProperCase.h"
+#include "core/ProperCase.h"
+#include "generation/LocaleNumbers.h"
 #include "generation/RandomSource.h"
 #include "generation/StepFailure.h"
 #include "results/ResultsModel.h"
@@ -80,11 +80,11 @@ void GenerationCommand::run() {
              },
              120},
             {120,
-             [this] { return LetterPosition::refusal(m_positionAnswer).isEmpty() ? 124 : kNext; },
+             [this] { return PositionChoice::refusal(m_positionAnswer).isEmpty() ? 124 : kNext; },
              122},
             {122,
              [this, &prompts] {
-                 prompts.message(LetterPosition::refusal(m_positionAnswer),
+                 prompts.message(PositionChoice::refusal(m_positionAnswer),
                                  MessageIcon::Exclamation, kTitle);
                  return kNext;
              },
@@ -94,13 +94,13 @@ void GenerationCommand::run() {
              128},
             {128,
              [this, &w] {
-                 m_letterPosition = LetterPosition::fromChoice(w.Combo2->currentText());
+                 m_letterPosition = PositionChoice::fromChoice(w.Combo2->currentText());
                  return 132;
              },
              132},
             {130,
              [this] {
-                 m_letterPosition = LetterPosition::last();
+                 m_letterPosition = PositionChoice::last();
                  return kNext;
              },
              132},
@@ -127,13 +127,13 @@ void GenerationCommand::run() {
             {142, [&w] { return w.Option1->isChecked() ? kNext : 146; }, 144},
             {144,
              [this] {
-                 m_database.query(WordDatabase::queryAll());
+                 m_database.query(RunQuery::queryAll());
                  return 148;
              },
              kEndRun},
             {146,
              [this, &w] {
-                 m_database.query(WordDatabase::queryOfLength(w.Text2->text()));
+                 m_database.query(RunQuery::queryOfLength(w.Text2->text()));
                  return kNext;
              },
              kEndRun},
@@ -179,8 +179,8 @@ void GenerationCommand::run() {
             {208, [this] { return passes(); }, kNext},
             {210, [this] { return m_pass ? kNext : 218; }, kNext},
             {212, [&w] { return w.Check1->isChecked() ? kNext : 216; }, 214},
-            {214, [this] { return append(properCase(m_word)); }, 220},
-            {216, [this] { return append(m_word); }, 220},
+            {214, [this] { return append(m_word, true); }, 220},
+            {216, [this] { return append(m_word, false); }, 220},
             {218,
              [this] {
                  --m_i;
@@ -268,8 +268,8 @@ int GenerationCommand::checkCount() {
 }
 
 int GenerationCommand::resolvePosition() {
-    if (!LetterPosition::refusal(m_positionAnswer).isEmpty()) return 118;
-    m_letterPosition = LetterPosition::fromAnswer(m_positionAnswer);
+    if (!PositionChoice::refusal(m_positionAnswer).isEmpty()) return 118;
+    m_letterPosition = PositionChoice::fromAnswer(m_positionAnswer);
     return 132;
 }
 
@@ -281,7 +281,6 @@ int GenerationCommand::loopHead() {
         // A count too far below zero for a 32-bit integer is a count of nothing.
         m_count = conversions::toInt32(*number).value_or(0);
         m_i = 1;
-        m_pendingRows.reserve(std::min<std::int32_t>(std::max(m_count, 0), 100000));
     }
     return m_i > m_count ? 224 : kNext;
 }
@@ -333,8 +332,11 @@ int GenerationCommand::noLetter() {
     throw StepFailure(QStringLiteral("Invalid procedure call or argument"));
 }
 
-int GenerationCommand::append(const QString& text) {
-    m_pendingRows.append(text);
+int GenerationCommand::append(std::string_view word, bool properCase) {
+    if (properCase)
+        m_pendingRows.append(words::properCase(word));
+    else
+        m_pendingRows.append(word);
     return 220;
 }
 
@@ -346,13 +348,14 @@ int GenerationCommand::progress() {
 
 int GenerationCommand::finish() {
     flushRows();
-    m_passing.reset();  // it points into the result
+    m_passing.reset();  // it and the word point into the result
+    m_word = {};
     m_database.closeResult();
     return kNext;
 }
 
 void GenerationCommand::flushRows() {
-    if (m_pendingRows.isEmpty()) return;
-    m_window.results->append(m_pendingRows);
+    if (m_pendingRows.empty()) return;
+    m_window.results->appendWords(m_pendingRows);
     m_pendingRows.clear();
 }

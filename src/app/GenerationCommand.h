@@ -1,8 +1,9 @@
 #pragma once
 
-#include "generation/LetterPosition.h"
+#include "core/WordBlock.h"
 #include "generation/PassingRows.h"
-#include "generation/WordDatabase.h"
+#include "generation/PositionChoice.h"
+#include "generation/RunQuery.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 class MainWindow;
 
@@ -37,16 +39,16 @@ private:
     int testWord();
     int passes();
     [[noreturn]] static int noLetter();
-    int append(const QString& text);
+    int append(std::string_view word, bool properCase);
     int progress();
     int finish();
     void flushRows();
 
     MainWindow& m_window;
-    WordDatabase m_database;
+    RunQuery m_database;
 
     QString m_positionAnswer;  // the answer to "Enter X: "
-    LetterPosition m_letterPosition = LetterPosition::last();
+    PositionChoice m_letterPosition = PositionChoice::last();
     std::optional<PassingRows> m_passing;  // the rows the current filter inputs let through
     word_filter::Inputs m_filterInputs;    // as read for the current word
     bool m_noMatch = false;                // no row can pass: the run ends and says so
@@ -55,9 +57,9 @@ private:
     std::int32_t m_i = 0;
     bool m_loopStarted = false;
     std::int32_t m_row = 0;
-    QString m_word;
+    std::string_view m_word;  // in the query's result, as it holds it
     bool m_pass = false;
 
-    QStringList m_pendingRows;  // drawn since the last yield, appended as one block
+    words::WordBlock m_pendingRows;  // drawn since the last yield, appended as one block
     QElapsedTimer m_sinceYield;
 };

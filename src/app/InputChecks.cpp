@@ -1,6 +1,6 @@
 #include "app/InputChecks.h"
 
-#include "generation/Conversions.h"
+#include "generation/LocaleNumbers.h"
 
 namespace input_checks {
 

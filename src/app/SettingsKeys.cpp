@@ -1,7 +1,7 @@
 #include "app/SettingsKeys.h"
 
 #include "app/SettingsStore.h"
-#include "generation/Conversions.h"
+#include "generation/LocaleNumbers.h"
 
 #include <QtGlobal>
 

@@ -66,6 +66,9 @@ Constraint selected(bool doNotUseOptions, bool startsWith, bool endsWith, bool n
 
 WordTest::WordTest(const LetterPosition& position, const Inputs& inputs)
     : m_position(position), m_constraint(inputs.constraint) {
+    // Only a short position is worth the look at the word's first bytes.
+    if (!position.isLast() && position.value() >= 1 && position.value() <= 16)
+        m_nth = static_cast<std::size_t>(position.value());
     switch (m_constraint) {
         case Constraint::FirstCharacter:
             m_target = unicode::lower(inputs.firstCharacter);

@@ -54,6 +54,15 @@ public:
         if (m_constraint == Constraint::LastCharacter && !word.empty() &&
             static_cast<unsigned char>(word.back()) < 0x80)
             return equalsAscii(word.back());
+        // So is the last letter of the Nth-letter test: "last letter v" is the rarest filter,
+        // where finding the passing words is nearly all of a run's work.
+        if (m_constraint == Constraint::NthLetter && m_position.isLast() && !word.empty() &&
+            static_cast<unsigned char>(word.back()) < 0x80)
+            return asciiLetter(word.back());
+        // And the Nth letter of a word that starts with N ASCII characters.
+        if (m_constraint == Constraint::NthLetter && m_nth != 0 && word.size() >= m_nth &&
+            isAscii(word.substr(0, m_nth)))
+            return asciiLetter(word[m_nth - 1]);
         return test(word);
     }
 
@@ -69,10 +78,24 @@ private:
         return equal ? Verdict::Passes : Verdict::Fails;
     }
 
+    static bool isAscii(std::string_view text) {
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    }
+    Verdict asciiLetter(char c) const {
+        if (m_kind == Kind::Letter) return equalsAscii(c);
+        const char32_t lower = unicode::toLower(static_cast<unsigned char>(c));
+        const bool vowel =
+            lower == U'a' || lower == U'e' || lower == U'i' || lower == U'o' || lower == U'u';
+        return vowel == (m_kind == Kind::Vowel) ? Verdict::Passes : Verdict::Fails;
+    }
+
     LetterPosition m_position;
     Constraint m_constraint;
     Kind m_kind = Kind::Letter;
-    std::string m_target;  // the lower-cased text a character must equal
+    std::string m_target;   // the lower-cased text a character must equal
+    std::size_t m_nth = 0;  // a numbered position of a few letters; 0: none
 };
 
 }  // namespace words::filter

@@ -4,13 +4,13 @@ using word_filter::Constraint;
 using word_filter::Inputs;
 using word_filter::Verdict;
 
-PassingRows::PassingRows(std::span<const QString> words, const LetterPosition& position)
-    : m_words(words), m_position(position), m_test(position, Inputs{}) {}
+PassingRows::PassingRows(const words::WordBlock& result, const words::LetterPosition& position)
+    : m_words(result), m_position(position), m_test(position, words::filter::Inputs{}) {}
 
 bool PassingRows::update(const Inputs& inputs) {
     Inputs relevant = inputs.relevant();
     if (m_inputs == relevant) return false;
-    m_test = word_filter::WordTest(m_position, relevant);
+    m_test = words::filter::WordTest(m_position, relevant.plain());
     m_everyRow = relevant.constraint == Constraint::None;
     m_rows.clear();
     if (!m_everyRow) {

@@ -46,8 +46,10 @@ int ResultsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString ResultsModel::cell(int row, int column) const {
-    const QStringList& cells = m_rows[static_cast<std::size_t>(row)].cells;
-    return column < cells.size() ? cells[column] : QString();
+    if (column == 0) return text(row);
+    const std::int32_t more = m_rows[static_cast<std::size_t>(row)].more;
+    if (more < 0) return QString();
+    return m_moreCells[static_cast<std::size_t>(more)].value(column - 1);
 }
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
@@ -131,17 +133,36 @@ void ResultsModel::toggleChecked(const std::vector<int>& rows) {
     Q_EMIT dataChanged(index(rows.front(), 0), index(rows.back(), 0), {Qt::CheckStateRole});
 }
 
-void ResultsModel::append(const QStringList& texts) {
-    if (texts.isEmpty()) return;
-    beginInsertRows({}, count(), count() + static_cast<int>(texts.size()) - 1);
-    m_rows.reserve(m_rows.size() + static_cast<std::size_t>(texts.size()));
-    for (const QString& text : texts) m_rows.push_back(Row{QStringList{text}, false});
+template <typename Add>
+void ResultsModel::appendRows(std::size_t rows, Add&& add) {
+    if (rows == 0) return;
+    beginInsertRows({}, count(), count() + static_cast<int>(rows) - 1);
+    m_rows.reserve(m_rows.size() + rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+        add(i);
+        m_rows.push_back(Row{m_words.size() - 1});
+    }
     endInsertRows();
+}
+
+void ResultsModel::append(const QStringList& texts) {
+    appendRows(static_cast<std::size_t>(texts.size()),
+               [&](std::size_t i) { m_words.append(toCore(texts[static_cast<qsizetype>(i)])); });
+}
+
+void ResultsModel::appendWords(const words::WordBlock& words) {
+    appendRows(words.size(), [&](std::size_t i) { m_words.append(words[i]); });
 }
 
 void ResultsModel::appendRow(const QStringList& cells) {
     beginInsertRows({}, count(), count());
-    m_rows.push_back(Row{cells.isEmpty() ? QStringList{QString()} : cells, false});
+    m_words.append(toCore(cells.value(0)));
+    Row row{m_words.size() - 1};
+    if (cells.size() > 1) {
+        row.more = static_cast<std::int32_t>(m_moreCells.size());
+        m_moreCells.push_back(cells.mid(1));
+    }
+    m_rows.push_back(row);
     endInsertRows();
 }
 
@@ -157,5 +178,7 @@ void ResultsModel::clear() {
     beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_words.release();
+    m_moreCells.clear();
     endResetModel();
 }

@@ -1,15 +1,20 @@
 #pragma once
 
-#include "generation/WordInfo.h"
+#include "core/WordBlock.h"
+#include "generation/CoreText.h"
+#include "results/WordDetails.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 // The rows of the results list: a word and a tick each, in the order they were added. Only the
-// user ticks a row (through the view); the program appends, removes and clears.
+// user ticks a row (through the view); the program appends, removes and clears. The words stay
+// the UTF-8 a run drew them as, one block for all, and become Qt text only when a row is asked
+// for: a string per row would cost an allocation and a header for a few bytes of text.
 class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -36,7 +41,11 @@ public:
     int count() const { return static_cast<int>(m_rows.size()); }
     // Cell c (0 = the row's text) of row r (0-based); "" past the row's cells.
     QString cell(int row, int column) const;
-    const QString& text(int row) const { return m_rows[static_cast<std::size_t>(row)].cells[0]; }
+    QString text(int row) const { return m_shown(word(row)); }
+    // The row's text as a run drew it.
+    std::string_view word(int row) const {
+        return m_words[m_rows[static_cast<std::size_t>(row)].word];
+    }
     bool isChecked(int row) const { return m_rows[static_cast<std::size_t>(row)].checked; }
     void setChecked(int row, bool checked);
     // Flips the tick of each given row (ascending, no repeats) with one change notice for all,
@@ -45,17 +54,26 @@ public:
 
     // Appends unticked rows in one block: one view update for many rows.
     void append(const QStringList& texts);
+    // The same for rows a run drew, as it drew them.
+    void appendWords(const words::WordBlock& words);
     // A row with several cells, for lists of more than one column.
     void appendRow(const QStringList& cells);
     void removeAt(int row);
     void clear();
 
 private:
+    template <typename Add>
+    void appendRows(std::size_t count, Add&& add);
+
     struct Row {
-        QStringList cells;
+        std::size_t word;        // in m_words
+        std::int32_t more = -1;  // in m_moreCells: the cells after the first; -1 none
         bool checked = false;
     };
     QStringList m_columns;
+    words::WordBlock m_words;  // every row's text, kept until the list is cleared
+    std::vector<QStringList> m_moreCells;
     std::vector<Row> m_rows;
+    mutable FromCore m_shown;
     WordInfoReader m_wordInfo;
 };

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "core/WordBlock.h"
+#include "generation/CoreText.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 // Writes a word database (table `words`, text column `word`) holding exactly these words.
 void writeWordDb(const QString& path, const QStringList& words);
 
-// One row of table `word_info` (see generation/WordInfo.h).
+// One row of table `word_info` (see results/WordDetails.h).
 struct TestWordInfo {
     QString word;
     int level;
@@ -37,3 +42,13 @@ void addWordPack(const QString& path);
 
 // Runs SQL on a test database (a table of the wrong shape, ...).
 void execOnWordDb(const QString& path, const QString& sql);
+
+// A run's words as the list shows them, through the window's own edge.
+inline QString shown(std::string_view word) {
+    return FromCore()(word);
+}
+inline QStringList shownWords(const words::WordBlock& block) {
+    QStringList all;
+    for (std::size_t i = 0; i < block.size(); ++i) all.append(shown(block[i]));
+    return all;
+}

@@ -1,4 +1,4 @@
-#include "generation/Conversions.h"
+#include "generation/LocaleNumbers.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "generation/LetterPosition.h"
+#include "generation/PositionChoice.h"
 
 #include <QLocale>
 #include <QTest>
@@ -37,47 +37,47 @@ private Q_SLOTS:
     void answerRefusal() {
         QFETCH(QString, answer);
         QFETCH(QString, refusal);
-        QCOMPARE(LetterPosition::refusal(answer), refusal);
+        QCOMPARE(PositionChoice::refusal(answer), refusal);
     }
 
     void answerIsRoundedHalvesToEven() {
-        QCOMPARE(LetterPosition::fromAnswer("2.5").value(), 2.0);
-        QCOMPARE(LetterPosition::fromAnswer("3.5").value(), 4.0);
-        QCOMPARE(LetterPosition::fromAnswer("1.4").value(), 1.0);
-        QVERIFY(!LetterPosition::fromAnswer("7").isLast());
+        QCOMPARE(PositionChoice::fromAnswer("2.5").value(), 2.0);
+        QCOMPARE(PositionChoice::fromAnswer("3.5").value(), 4.0);
+        QCOMPARE(PositionChoice::fromAnswer("1.4").value(), 1.0);
+        QVERIFY(!PositionChoice::fromAnswer("7").isLast());
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(LetterPosition::fromAnswer("4,5").value(), 4.0);
-        QCOMPARE(LetterPosition::refusal("0,4"), QStringLiteral("Must be greater than zero."));
+        QCOMPARE(PositionChoice::fromAnswer("4,5").value(), 4.0);
+        QCOMPARE(PositionChoice::refusal("0,4"), QStringLiteral("Must be greater than zero."));
     }
 
     void choices() {
-        QCOMPARE(LetterPosition::fromChoice("1st"), LetterPosition::number(1));
-        QCOMPARE(LetterPosition::fromChoice("2nd"), LetterPosition::number(2));
-        QCOMPARE(LetterPosition::fromChoice("3rd"), LetterPosition::number(3));
-        QCOMPARE(LetterPosition::fromChoice("4rd"), LetterPosition::number(4));
-        QCOMPARE(LetterPosition::fromChoice("last"), LetterPosition::last());
-        QCOMPARE(LetterPosition::fromChoice(""), LetterPosition::number(0));
+        QCOMPARE(PositionChoice::fromChoice("1st"), PositionChoice::number(1));
+        QCOMPARE(PositionChoice::fromChoice("2nd"), PositionChoice::number(2));
+        QCOMPARE(PositionChoice::fromChoice("3rd"), PositionChoice::number(3));
+        QCOMPARE(PositionChoice::fromChoice("4rd"), PositionChoice::number(4));
+        QCOMPARE(PositionChoice::fromChoice("last"), PositionChoice::last());
+        QCOMPARE(PositionChoice::fromChoice(""), PositionChoice::number(0));
     }
 
     void letterInAWord() {
-        QCOMPARE(LetterPosition::number(3).in(5), 3);
-        QCOMPARE(LetterPosition::number(5).in(5), 5);
-        QCOMPARE(LetterPosition::number(6).in(5), 5);
-        QCOMPARE(LetterPosition::number(40000).in(4), 4);
-        QCOMPARE(LetterPosition::number(1e300).in(4), 4);
-        QCOMPARE(LetterPosition::last().in(4), 4);
-        QCOMPARE(LetterPosition::last().in(0), 0);
-        QCOMPARE(LetterPosition::number(1).in(0), 0);
-        QCOMPARE(LetterPosition::number(0).in(5), 0);
-        QCOMPARE(LetterPosition::number(-7).in(5), 0);
+        QCOMPARE(PositionChoice::number(3).in(5), 3);
+        QCOMPARE(PositionChoice::number(5).in(5), 5);
+        QCOMPARE(PositionChoice::number(6).in(5), 5);
+        QCOMPARE(PositionChoice::number(40000).in(4), 4);
+        QCOMPARE(PositionChoice::number(1e300).in(4), 4);
+        QCOMPARE(PositionChoice::last().in(4), 4);
+        QCOMPARE(PositionChoice::last().in(0), 0);
+        QCOMPARE(PositionChoice::number(1).in(0), 0);
+        QCOMPARE(PositionChoice::number(0).in(5), 0);
+        QCOMPARE(PositionChoice::number(-7).in(5), 0);
     }
 
     void notANumberNamesNoLetter() {
         // Was converted to a whole number unchecked, which is undefined for NaN.
-        const LetterPosition position = LetterPosition::number(std::nan(""));
+        const PositionChoice position = PositionChoice::number(std::nan(""));
         QCOMPARE(position.in(5), 0);
         QCOMPARE(position.in(0), 0);
-        QCOMPARE(position, LetterPosition::number(0));
+        QCOMPARE(position, PositionChoice::number(0));
     }
 };
 

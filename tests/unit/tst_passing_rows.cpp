@@ -1,4 +1,5 @@
 #include "generation/PassingRows.h"
+#include "generation/PositionChoice.h"
 
 #include <QTest>
 
@@ -29,8 +30,8 @@ class TestPassingRows : public QObject {
 
 private Q_SLOTS:
     void followsTheInputs() {
-        const std::vector<QString> words = {"apple", "Banana", "bird", "", "cats", "by"};
-        PassingRows rows(words, LetterPosition::last());
+        const words::WordBlock words = {"apple", "Banana", "bird", "", "cats", "by"};
+        PassingRows rows(words, PositionChoice::last());
 
         QVERIFY(rows.update(startsWith("b")));
         QCOMPARE(rowsOf(rows), (std::vector<std::int32_t>{2, 3, 6}));
@@ -60,8 +61,8 @@ private Q_SLOTS:
     void keepsWordsWithoutTheLetter() {
         // The empty word has no last letter; it is listed (after a report), so it stays a
         // candidate.
-        const std::vector<QString> words = {"idea", "", "lamp", "tea"};
-        PassingRows rows(words, LetterPosition::last());
+        const words::WordBlock words = {"idea", "", "lamp", "tea"};
+        PassingRows rows(words, PositionChoice::last());
         Inputs vowel;
         vowel.constraint = Constraint::NthLetter;
         vowel.letterClass = word_filter::kVowel;
@@ -72,8 +73,8 @@ private Q_SLOTS:
     }
 
     void usesTheRunsPosition() {
-        const std::vector<QString> words = {"tea", "by", "a", "bird"};
-        PassingRows second(words, LetterPosition::number(2));
+        const words::WordBlock words = {"tea", "by", "a", "bird"};
+        PassingRows second(words, PositionChoice::number(2));
         Inputs vowel;
         vowel.constraint = Constraint::NthLetter;
         vowel.letterClass = word_filter::kVowel;

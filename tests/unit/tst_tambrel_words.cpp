@@ -1,9 +1,9 @@
 // tambrel-words as a user runs it: the built program, over small word databases, a fixed seed.
+#include "RunVerdict.h"
 #include "TambrelWordsRun.h"
 #include "TestFiles.h"
 #include "TestWordDb.h"
-#include "generation/LetterPosition.h"
-#include "generation/WordFilter.h"
+#include "generation/PositionChoice.h"
 
 #include <QDir>
 #include <QFile>
@@ -326,8 +326,8 @@ private Q_SLOTS:
         if (arguments.contains("-l")) return;  // length is the query's business, not the filter's
         const word_filter::Inputs inputs{Constraint(constraint), text, text, text};
         for (const QString& word : kWords) {
-            const bool passes = word_filter::test(word, LetterPosition::fromChoice(position),
-                                                  inputs) != word_filter::Verdict::Fails;
+            const bool passes = runVerdict(word, PositionChoice::fromChoice(position), inputs) !=
+                                word_filter::Verdict::Fails;
             QVERIFY2(passes == expected.contains(word), qPrintable(word));
         }
     }

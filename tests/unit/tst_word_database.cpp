@@ -1,10 +1,11 @@
 #include "TestFiles.h"
 #include "TestWordDb.h"
 #include "core/PhoneCode.h"
+#include "core/Unicode.h"
 #include "core/WordPack.h"
+#include "generation/RunQuery.h"
 #include "generation/StepFailure.h"
-#include "generation/WordDatabase.h"
-#include "generation/WordInfo.h"
+#include "results/WordDetails.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -26,10 +27,10 @@ class TestWordDatabase : public QObject {
     QString m_path;
 
     QStringList wordsOf(const QString& sql) {
-        WordDatabase db;
+        RunQuery db;
         db.open(m_path);
         db.query(sql);
-        return QStringList(db.words().begin(), db.words().end());
+        return shownWords(db.words());
     }
 
 private Q_SLOTS:
@@ -39,33 +40,66 @@ private Q_SLOTS:
     }
 
     void queriesSelectAllOrByCharacterLength() {
-        QCOMPARE(WordDatabase::queryAll(), QString("select * from words"));
-        QCOMPARE(WordDatabase::queryOfLength("4"),
-                 QString("select * from words where len(word)=4"));
-        QCOMPARE(wordsOf(WordDatabase::queryAll()).size(), 7);
+        QCOMPARE(RunQuery::queryAll(), QString("select * from words"));
+        QCOMPARE(RunQuery::queryOfLength("4"), QString("select * from words where len(word)=4"));
+        QCOMPARE(wordsOf(RunQuery::queryAll()).size(), 7);
         // len() counts characters, so the accented words are four long, not five bytes.
-        QCOMPARE(wordsOf(WordDatabase::queryOfLength("4")), QStringList({"café", "bird", "élan"}));
-        QCOMPARE(wordsOf(WordDatabase::queryOfLength("7")), QStringList({"o'clock"}));
-        QCOMPARE(wordsOf(WordDatabase::queryOfLength(" 2 ")), QStringList({"by"}));
-        QVERIFY(wordsOf(WordDatabase::queryOfLength("40")).isEmpty());
-        QVERIFY(wordsOf(WordDatabase::queryOfLength("4.5")).isEmpty());
+        QCOMPARE(wordsOf(RunQuery::queryOfLength("4")), QStringList({"café", "bird", "élan"}));
+        QCOMPARE(wordsOf(RunQuery::queryOfLength("7")), QStringList({"o'clock"}));
+        QCOMPARE(wordsOf(RunQuery::queryOfLength(" 2 ")), QStringList({"by"}));
+        QVERIFY(wordsOf(RunQuery::queryOfLength("40")).isEmpty());
+        QVERIFY(wordsOf(RunQuery::queryOfLength("4.5")).isEmpty());
         // U+FEFF first is a character of the word, not a byte-order mark to drop.
         const QString zwnbsp = QChar(0xFEFF) + QString("zed");
         const QString withMark = m_dir.filePath("zwnbsp.mdb");
         writeWordDb(withMark, {zwnbsp});
-        WordDatabase db;
+        RunQuery db;
         db.open(withMark);
-        db.query(WordDatabase::queryAll());
-        QCOMPARE(db.word(1), zwnbsp);
+        db.query(RunQuery::queryAll());
+        QCOMPARE(shown(db.word(1)), zwnbsp);
+    }
+
+    // A run keeps its words as UTF-8 and tests them there: what it keeps must be what the list
+    // shows, character for character, whatever bytes a file another tool wrote holds.
+    void rowsAreKeptAsTheListShowsThem_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("cut short") << QByteArray("c\xc3") << QStringLiteral("c\uFFFD");
+        QTest::addRow("stray continuation")
+            << QByteArray("\x80") + "ab" << QStringLiteral("\uFFFDab");
+        QTest::addRow("overlong") << QByteArray("\xc0\xaf") << QStringLiteral("\uFFFD\uFFFD");
+        QTest::addRow("encoded surrogate")
+            << QByteArray("\xed\xa0\x80z") << QStringLiteral("\uFFFD\uFFFD\uFFFDz");
+        QTest::addRow("U+FEFF first")
+            << QByteArray("\xef\xbb\xbfzed") << QChar(0xFEFF) + QStringLiteral("zed");
+        QTest::addRow("beyond the first plane") << QByteArray("\xf0\x90\x90\xa8\xf0\x90\x90\x80")
+                                                << QString::fromUcs4(U"\U00010428\U00010400", 2);
+    }
+    void rowsAreKeptAsTheListShowsThem() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString path = m_dir.filePath("foreign.mdb");
+        QFile::remove(path);
+        writeWordDb(path, {});
+        execOnWordDb(path, QStringLiteral("insert into words values (cast(x'%1' as text))")
+                               .arg(QString::fromLatin1(bytes.toHex())));
+        RunQuery db;
+        db.open(path);
+        db.query(RunQuery::queryAll());
+        QCOMPARE(db.rowCount(), 1);
+        QCOMPARE(::shown(db.word(1)), shown);
+        QVERIFY(unicode::isValidUtf8(db.word(1)));
+        // The letter tests count these characters: the list's, one for one.
+        QCOMPARE(qsizetype(unicode::characters(db.word(1))), shown.toUcs4().size());
     }
 
     void positionedReadsAreOneBasedAndBounded() {
-        WordDatabase db;
+        RunQuery db;
         db.open(m_path);
-        db.query(WordDatabase::queryAll());
+        db.query(RunQuery::queryAll());
         QCOMPARE(db.rowCount(), 7);
-        QCOMPARE(db.word(1), QString("apple"));
-        QCOMPARE(db.word(7), QString("by"));
+        QCOMPARE(shown(db.word(1)), QString("apple"));
+        QCOMPARE(shown(db.word(7)), QString("by"));
         QVERIFY_THROWS_EXCEPTION(StepFailure, db.word(0));
         QVERIFY_THROWS_EXCEPTION(StepFailure, db.word(8));
         db.close();
@@ -93,10 +127,10 @@ private Q_SLOTS:
         QFETCH(QString, length);
         QFETCH(QString, message);
         const QByteArray before = digestOf(m_path);
-        WordDatabase db;
+        RunQuery db;
         db.open(m_path);
         try {
-            db.query(WordDatabase::queryOfLength(length));
+            db.query(RunQuery::queryOfLength(length));
             QFAIL("the query was accepted");
         } catch (const StepFailure& failure) {
             QVERIFY2(failure.description().startsWith(message), qPrintable(failure.description()));
@@ -105,12 +139,12 @@ private Q_SLOTS:
     }
 
     void aTrailingSemicolonOrCommentIsStillOneStatement() {
-        QCOMPARE(wordsOf(WordDatabase::queryOfLength("3;")), QStringList({"tea"}));
-        QCOMPARE(wordsOf(WordDatabase::queryOfLength("3 -- three")), QStringList({"tea"}));
+        QCOMPARE(wordsOf(RunQuery::queryOfLength("3;")), QStringList({"tea"}));
+        QCOMPARE(wordsOf(RunQuery::queryOfLength("3 -- three")), QStringList({"tea"}));
     }
 
     void fileProblemsAreFailures() {
-        WordDatabase db;
+        RunQuery db;
         QVERIFY_THROWS_EXCEPTION(StepFailure, db.open(m_dir.filePath("missing.mdb")));
         const QString garbage = m_dir.filePath("garbage.mdb");
         QFile file(garbage);
@@ -128,7 +162,7 @@ private Q_SLOTS:
         const QString noTable = m_dir.filePath("empty.mdb");
         writeWordDb(noTable, {});
         db.open(noTable);
-        db.query(WordDatabase::queryAll());
+        db.query(RunQuery::queryAll());
         QVERIFY(db.empty());
     }
 

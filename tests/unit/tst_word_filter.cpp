@@ -1,5 +1,7 @@
+#include "RunVerdict.h"
 #include "core/WordPattern.h"
-#include "generation/WordFilter.h"
+#include "generation/FilterInputs.h"
+#include "generation/PositionChoice.h"
 
 #include <QTest>
 
@@ -13,9 +15,9 @@ Q_DECLARE_METATYPE(Verdict)
 namespace {
 
 // "last" or a number, as the run's letter position.
-LetterPosition positionOf(const QString& text) {
-    return text == QStringLiteral("last") ? LetterPosition::last()
-                                          : LetterPosition::number(text.toDouble());
+PositionChoice positionOf(const QString& text) {
+    return text == QStringLiteral("last") ? PositionChoice::last()
+                                          : PositionChoice::number(text.toDouble());
 }
 
 Inputs inputsOf(Constraint constraint, const QString& field) {
@@ -102,6 +104,17 @@ private Q_SLOTS:
         QTest::newRow("1st vowel: upper case") << "Apple" << nth << vowel << "1" << passes;
         QTest::newRow("last consonant: lamp") << "lamp" << nth << consonant << "last" << passes;
         QTest::newRow("last consonant: idea") << "idea" << nth << consonant << "last" << fails;
+        // The last letter in plain ASCII is told apart without decoding the word: each vowel,
+        // either case, and one letter.
+        for (const char* word : {"tea", "tree", "MENU", "pi", "piano", "Emu"})
+            QTest::addRow("last vowel: %s", qPrintable(word))
+                << word << nth << vowel << "last" << passes;
+        QTest::newRow("last consonant: MENU") << "MENU" << nth << consonant << "last" << fails;
+        QTest::newRow("last consonant: sky") << "sky" << nth << consonant << "last" << passes;
+        QTest::newRow("last letter: REV") << "REV" << nth << "v"
+                                          << "last" << passes;
+        QTest::newRow("last letter: revs") << "revs" << nth << "v"
+                                           << "last" << fails;
         QTest::newRow("accent is a consonant") << "café" << nth << consonant << "last" << passes;
         QTest::newRow("accent is no vowel") << "café" << nth << vowel << "last" << fails;
         QTest::newRow("apostrophe is a consonant")
@@ -166,8 +179,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, position);
         QFETCH(Verdict, verdict);
-        QCOMPARE(word_filter::test(word, positionOf(position), inputsOf(constraint, field)),
-                 verdict);
+        QCOMPARE(runVerdict(word, positionOf(position), inputsOf(constraint, field)), verdict);
     }
 
     void changesOnlyCountWhereTheConstraintLooks() {

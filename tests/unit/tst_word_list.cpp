@@ -1,6 +1,7 @@
 #include "TestFiles.h"
-#include "generation/WordDatabase.h"
-#include "generation/WordInfo.h"
+#include "TestWordDb.h"
+#include "generation/RunQuery.h"
+#include "results/WordDetails.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,10 +34,11 @@ class TestWordList : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        WordDatabase db;
+        RunQuery db;
         db.open(qEnvironmentVariable("TAMBREL_APP_DIR") + "/dbWords.mdb");
-        db.query(WordDatabase::queryAll());
-        m_words = QSet<QString>(db.words().begin(), db.words().end());
+        db.query(RunQuery::queryAll());
+        const QStringList all = shownWords(db.words());
+        m_words = QSet<QString>(all.begin(), all.end());
         QVERIFY2(m_words.size() > 50000, qPrintable(QString::number(m_words.size())));
     }
 

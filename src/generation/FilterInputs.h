@@ -1,15 +1,11 @@
 #pragma once
 
 #include "core/WordFilter.h"
-#include "generation/LetterPosition.h"
 
 #include <QString>
-#include <QStringView>
 
-#include <string>
-
-// The window's side of the word test (core/WordFilter.h): its fields as QStrings, its words as
-// QStringViews.
+// The letter constraint as the window's controls hold it, for the core's word test
+// (core/WordFilter.h), which the run calls on its words as they are.
 namespace word_filter {
 
 using Constraint = words::filter::Constraint;
@@ -27,25 +23,13 @@ struct Inputs {
     // The same inputs with every field the constraint does not read left empty, so that a
     // change to an unused field does not count as a change of filter.
     Inputs relevant() const;
+    // The same inputs as the core's test takes them.
+    words::filter::Inputs plain() const;
 
     friend bool operator==(const Inputs&, const Inputs&) = default;
 };
 
 inline const QString kVowel = QString::fromUtf8(words::filter::kVowel);
 inline const QString kConsonant = QString::fromUtf8(words::filter::kConsonant);
-
-class WordTest {
-public:
-    WordTest(const LetterPosition& position, const Inputs& inputs);
-    // Not safe to call from two threads at once: the word's UTF-8 is kept between calls.
-    Verdict operator()(QStringView word) const;
-
-private:
-    words::filter::WordTest m_test;
-    mutable std::string m_word;
-};
-
-// Convenience for a single word.
-Verdict test(const QString& word, const LetterPosition& position, const Inputs& inputs);
 
 }  // namespace word_filter

@@ -1,4 +1,4 @@
-#include "generation/WordInfo.h"
+#include "results/WordDetails.h"
 
 #include "generation/CoreText.h"
 

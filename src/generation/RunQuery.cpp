@@ -1,5 +1,6 @@
-#include "generation/WordDatabase.h"
+#include "generation/RunQuery.h"
 
+#include "core/Unicode.h"
 #include "core/WordsFailure.h"
 #include "generation/CoreText.h"
 #include "generation/StepFailure.h"
@@ -18,33 +19,37 @@ void reported(Call&& call) {
 
 }  // namespace
 
-QString WordDatabase::queryAll() {
+QString RunQuery::queryAll() {
     return QString::fromStdString(words::WordDatabase::queryAll());
 }
 
-QString WordDatabase::queryOfLength(const QString& lengthText) {
+QString RunQuery::queryOfLength(const QString& lengthText) {
     return QString::fromStdString(words::WordDatabase::queryOfLength(lengthText.toStdString()));
 }
 
-void WordDatabase::open(const QString& path) {
+void RunQuery::open(const QString& path) {
     close();
     reported([&] { m_database.open(corePath(path)); });
 }
 
-void WordDatabase::query(const QString& sql) {
+void RunQuery::query(const QString& sql) {
     closeResult();
-    std::vector<QString> words;
-    FromCore text;
+    words::WordBlock block;
     reported([&] {
-        m_database.forEachRow(sql.toStdString(), [&words, &text](std::string_view word) {
-            words.push_back(text(word));
+        m_database.forEachRow(sql.toStdString(), [&block](std::string_view word) {
+            // Only a foreign file holds bytes that are no UTF-8; the word is kept as the list
+            // will show it, so it is tested as it is shown.
+            if (unicode::isValidUtf8(word))
+                block.append(word);
+            else
+                block.append(wellFormed(word));
         });
     });
-    m_words = std::move(words);
+    m_words = std::move(block);
     m_hasResult = true;
 }
 
-const QString& WordDatabase::word(std::int32_t row) const {
+std::string_view RunQuery::word(std::int32_t row) const {
     if (row < 1 || row > rowCount()) {
         throw StepFailure(
             QStringLiteral("Either BOF or EOF is True, or the current record has "
@@ -54,12 +59,12 @@ const QString& WordDatabase::word(std::int32_t row) const {
     return m_words[static_cast<std::size_t>(row - 1)];
 }
 
-void WordDatabase::closeResult() {
-    m_words = {};
+void RunQuery::closeResult() {
+    m_words.release();
     m_hasResult = false;
 }
 
-void WordDatabase::close() {
+void RunQuery::close() {
     closeResult();
     m_database.close();
 }

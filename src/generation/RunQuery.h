@@ -1,20 +1,20 @@
 #pragma once
 
+#include "core/WordBlock.h"
 #include "core/WordDatabase.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <vector>
+#include <string_view>
 
-// The window's side of the word file (core/WordDatabase.h): one run opens it, runs one query,
-// fetches the whole result as QStrings (so the row count is exact and every row is reachable in
-// constant time) and closes it again. Every failure throws StepFailure carrying SQLite's own
-// message.
-class WordDatabase {
+// The query of one run: opens the word file, runs one query, keeps the whole result as the core
+// hands it over, one block of UTF-8 (so the row count is exact, every row is reachable in
+// constant time and the letter test reads the words where they lie), and closes the file again.
+// A word becomes Qt text only where the window shows it. Every failure throws StepFailure
+// carrying SQLite's own message.
+class RunQuery {
 public:
-    static void useFromOneThreadOnly() { words::WordDatabase::useFromOneThreadOnly(); }
-
     static QString queryAll();
     static QString queryOfLength(const QString& lengthText);
 
@@ -31,9 +31,9 @@ public:
 
     bool empty() const { return m_words.empty(); }
     std::int32_t rowCount() const { return static_cast<std::int32_t>(m_words.size()); }
-    // Row r of the result, counting from 1.
-    const QString& word(std::int32_t row) const;
-    const std::vector<QString>& words() const { return m_words; }
+    // Row r of the result, counting from 1, as UTF-8.
+    std::string_view word(std::int32_t row) const;
+    const words::WordBlock& words() const { return m_words; }
 
     void closeResult();
     void close();
@@ -41,5 +41,5 @@ public:
 private:
     words::WordDatabase m_database;
     bool m_hasResult = false;
-    std::vector<QString> m_words;
+    words::WordBlock m_words;
 };

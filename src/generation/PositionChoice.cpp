@@ -1,13 +1,13 @@
-#include "generation/LetterPosition.h"
+#include "generation/PositionChoice.h"
 
-#include "generation/Conversions.h"
+#include "generation/LocaleNumbers.h"
 
-LetterPosition LetterPosition::fromChoice(const QString& choice) {
+PositionChoice PositionChoice::fromChoice(const QString& choice) {
     if (choice == QStringLiteral("last")) return last();
     return number(conversions::leadingNumber(choice));
 }
 
-QString LetterPosition::refusal(const QString& answer) {
+QString PositionChoice::refusal(const QString& answer) {
     const auto value = conversions::toNumber(answer);
     if (!value) return QStringLiteral("Must be numeric entry.");
     // Below 1 no word has a letter to test; taking it would fail on every word drawn.
@@ -15,6 +15,6 @@ QString LetterPosition::refusal(const QString& answer) {
     return QString();
 }
 
-LetterPosition LetterPosition::fromAnswer(const QString& answer) {
+PositionChoice PositionChoice::fromAnswer(const QString& answer) {
     return number(conversions::toNumber(answer).value_or(0));
 }
