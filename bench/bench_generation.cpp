@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,8 +88,12 @@ void summarizeCore() {
     printSummary("core_draw_99999_vs_shuf", median(ours) / median(shuf), "ratio");
 }
 
+// A run as a user starts it, on the database the benches above wrote.
 void summarizeWindow() {
-    TestWindow t(fullWordList());
+    TestWindow t({}, false);
+    QFile::remove(t.databasePath());
+    QFile::copy(g_database, t.databasePath());
+    t.start();
     MainWindow& w = *t.window;
     w.show();
     w.Text1->setText(QStringLiteral("99999"));
@@ -113,8 +118,9 @@ void summarizeWindow() {
         ticker.stop();
         runs.push_back(timer.nsecsElapsed() / 1e9);
         worstGapMs = std::max(worstGapMs, gap);
-        if (t.rows().size() != 99999)
-            std::fprintf(stderr, "run listed %lld rows\n", (long long)t.rows().size());
+        // Counted in the model: a copy of the rows as Qt text would be the bench's memory.
+        if (w.results->count() != 99999)
+            std::fprintf(stderr, "run listed %d rows\n", w.results->count());
     }
     printSummary("gui_run_99999_median", median(runs), "s");
     printSummary("gui_click_latency_max", worstGapMs, "ms");
@@ -142,6 +148,11 @@ void summarizeStartUp() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--window") == 0) {
+        g_database = QString::fromLocal8Bit(argv[2]);
+        summarizeWindow();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
     g_database = folder.filePath(QStringLiteral("dbWords.mdb"));
@@ -149,6 +160,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     summarizeCore();
     summarizeStartUp();
-    summarizeWindow();
-    return 0;
+    // The window's figures come from a process of its own, so its memory is the window's and
+    // not what the benches above left behind.
+    std::fflush(stdout);
+    QProcess window;
+    window.setProcessChannelMode(QProcess::ForwardedChannels);
+    window.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--window"), g_database});
+    window.waitForFinished(-1);
+    return window.exitStatus() == QProcess::NormalExit ? window.exitCode() : 1;
 }
