@@ -9,6 +9,7 @@
 #include "results/ResultsModel.h"
 #include "shell/AppFolder.h"
 #include "shell/ErrorReport.h"
+#include "shell/FreeMemory.h"
 #include "shell/Prompts.h"
 #include "shell/Steps.h"
 
@@ -198,6 +199,8 @@ void GenerationCommand::run() {
             {226,
              [this] {
                  m_database.close();
+                 // The query's result and the rows' growth are freed by now.
+                 giveBackFreeMemory();
                  return kNext;
              },
              228},

@@ -1,0 +1,7 @@
+#include "shell/FreeMemory.h"
+
+#include <malloc.h>
+
+void giveBackFreeMemory() {
+    _heapmin();
+}

@@ -1,0 +1,51 @@
+#include "shell/FreeMemory.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cstring>
+#include <vector>
+
+// What the system counts as this process's memory, in bytes.
+static qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : -1;
+}
+
+class TestFreeMemory : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Blocks freed below one still in use stay the process's memory until given back: the
+    // C library returns only the free space at the heap's top by itself.
+    void freedBlocksAreGivenBack() {
+        constexpr std::size_t kBlock = 8 * 1024;  // well below the size mapped on its own
+        constexpr std::size_t kBlocks = 4096;     // 32 MiB
+        std::vector<char*> blocks;
+        blocks.reserve(kBlocks);
+        for (std::size_t i = 0; i < kBlocks; ++i) {
+            blocks.push_back(new char[kBlock]);
+            std::memset(blocks.back(), static_cast<int>(i), kBlock);
+        }
+        char* const inUse = new char[64];
+        std::memset(inUse, 1, 64);
+        volatile long sum = 0;
+        for (char* block : blocks) sum = sum + block[kBlock / 2];
+        for (char* block : blocks) delete[] block;
+
+        const qint64 before = residentBytes();
+        QVERIFY(before > 0);
+        giveBackFreeMemory();
+        const qint64 after = residentBytes();
+        delete[] inUse;
+        QVERIFY2(
+            before - after >= qint64(16) << 20,
+            qPrintable(
+                QStringLiteral("%1 MiB before, %2 MiB after").arg(before >> 20).arg(after >> 20)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFreeMemory)
+#include "tst_free_memory.moc"
