@@ -1,5 +1,7 @@
 #include "results/ResultsModel.h"
 
+#include <algorithm>
+
 namespace {
 
 // A tooltip stays a few lines tall.
@@ -137,10 +139,13 @@ template <typename Add>
 void ResultsModel::appendRows(std::size_t rows, Add&& add) {
     if (rows == 0) return;
     beginInsertRows({}, count(), count() + static_cast<int>(rows) - 1);
-    m_rows.reserve(m_rows.size() + rows);
+    // A run appends its rows in many small blocks: room for exactly one more block each time
+    // would copy every row so far on every block.
+    const std::size_t needed = m_rows.size() + rows;
+    if (needed > m_rows.capacity()) m_rows.reserve(std::max(needed, 2 * m_rows.capacity()));
     for (std::size_t i = 0; i < rows; ++i) {
         add(i);
-        m_rows.push_back(Row{m_words.size() - 1});
+        m_rows.push_back(Row{lastWord()});
     }
     endInsertRows();
 }
@@ -157,7 +162,7 @@ void ResultsModel::appendWords(const words::WordBlock& words) {
 void ResultsModel::appendRow(const QStringList& cells) {
     beginInsertRows({}, count(), count());
     m_words.append(toCore(cells.value(0)));
-    Row row{m_words.size() - 1};
+    Row row{lastWord()};
     if (cells.size() > 1) {
         row.more = static_cast<std::int32_t>(m_moreCells.size());
         m_moreCells.push_back(cells.mid(1));

@@ -65,8 +65,11 @@ private:
     template <typename Add>
     void appendRows(std::size_t count, Add&& add);
 
+    // The word just appended to m_words; 32 bits hold it, as the list counts its rows in int.
+    std::uint32_t lastWord() const { return static_cast<std::uint32_t>(m_words.size() - 1); }
+
     struct Row {
-        std::size_t word;        // in m_words
+        std::uint32_t word;      // in m_words
         std::int32_t more = -1;  // in m_moreCells: the cells after the first; -1 none
         bool checked = false;
     };
