@@ -50,7 +50,7 @@ TestWindow& window() {
 
 void fill(TestWindow& t, bool ticked) {
     t.window->results->clear();
-    t.window->results->append(words());
+    listWords(*t.window->results, words());
     if (ticked) {
         std::vector<int> all(kRows);
         for (int i = 0; i < kRows; ++i) all[static_cast<std::size_t>(i)] = i;
@@ -96,7 +96,7 @@ BENCHMARK(BM_LayoutBuild)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 void BM_ClipboardText(benchmark::State& state) {
     ResultsModel model;
     model.setColumns({QStringLiteral("Generated Words")});
-    model.append(words());
+    listWords(model, words());
     for (int r = 0; r < kRows; ++r) model.setChecked(r, true);
     for (auto _ : state) {
         QElapsedTimer timer;

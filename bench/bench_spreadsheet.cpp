@@ -36,7 +36,7 @@ void BM_SpreadsheetExport99999(benchmark::State& state) {
     QStringList words;
     words.reserve(kRows);
     for (int i = 0; i < kRows; ++i) words.append(QStringLiteral("word%1").arg(i));
-    t.window->results->append(words);
+    listWords(*t.window->results, words);
     for (int i = 0; i < kRows; ++i) t.window->results->setChecked(i, true);
     t.window->show();
     QApplication::processEvents();

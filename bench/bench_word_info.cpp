@@ -3,6 +3,7 @@
 // on that same file.
 #include "BenchSummary.h"
 #include "BenchWords.h"
+#include "TestWindow.h"
 #include "generation/RunQuery.h"
 #include "results/ResultsModel.h"
 
@@ -24,7 +25,7 @@ struct Rows {
         QStringList words;
         const QStringList all = fullWordList();
         for (qsizetype i = 0; i < all.size(); i += 61) words << all[i];
-        model.append(words);
+        listWords(model, words);
     }
     QVariant toolTip(int row) const { return model.index(row, 0).data(Qt::ToolTipRole); }
     // A tooltip that says how the word sounds begins "word  /…/ · n syllables".

@@ -22,8 +22,4 @@ public:
     static QString refusal(const QString& answer);
     // The position an accepted answer stands for.
     static PositionChoice fromAnswer(const QString& answer);
-
-    qsizetype in(qsizetype length) const {
-        return static_cast<qsizetype>(words::LetterPosition::in(static_cast<std::size_t>(length)));
-    }
 };

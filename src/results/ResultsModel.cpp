@@ -135,28 +135,18 @@ void ResultsModel::toggleChecked(const std::vector<int>& rows) {
     Q_EMIT dataChanged(index(rows.front(), 0), index(rows.back(), 0), {Qt::CheckStateRole});
 }
 
-template <typename Add>
-void ResultsModel::appendRows(std::size_t rows, Add&& add) {
-    if (rows == 0) return;
-    beginInsertRows({}, count(), count() + static_cast<int>(rows) - 1);
+void ResultsModel::appendWords(const words::WordBlock& words) {
+    if (words.empty()) return;
+    beginInsertRows({}, count(), count() + static_cast<int>(words.size()) - 1);
     // A run appends its rows in many small blocks: room for exactly one more block each time
     // would copy every row so far on every block.
-    const std::size_t needed = m_rows.size() + rows;
+    const std::size_t needed = m_rows.size() + words.size();
     if (needed > m_rows.capacity()) m_rows.reserve(std::max(needed, 2 * m_rows.capacity()));
-    for (std::size_t i = 0; i < rows; ++i) {
-        add(i);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        m_words.append(words[i]);
         m_rows.push_back(Row{lastWord()});
     }
     endInsertRows();
-}
-
-void ResultsModel::append(const QStringList& texts) {
-    appendRows(static_cast<std::size_t>(texts.size()),
-               [&](std::size_t i) { m_words.append(toCore(texts[static_cast<qsizetype>(i)])); });
-}
-
-void ResultsModel::appendWords(const words::WordBlock& words) {
-    appendRows(words.size(), [&](std::size_t i) { m_words.append(words[i]); });
 }
 
 void ResultsModel::appendRow(const QStringList& cells) {

@@ -52,9 +52,8 @@ public:
     // so ticking a whole selection of 99,999 rows stays instant.
     void toggleChecked(const std::vector<int>& rows);
 
-    // Appends unticked rows in one block: one view update for many rows.
-    void append(const QStringList& texts);
-    // The same for rows a run drew, as it drew them.
+    // Appends the rows a run drew, as it drew them, unticked and in one block: one view update
+    // for many rows.
     void appendWords(const words::WordBlock& words);
     // A row with several cells, for lists of more than one column.
     void appendRow(const QStringList& cells);
@@ -62,9 +61,6 @@ public:
     void clear();
 
 private:
-    template <typename Add>
-    void appendRows(std::size_t count, Add&& add);
-
     // The word just appended to m_words; 32 bits hold it, as the list counts its rows in int.
     std::uint32_t lastWord() const { return static_cast<std::uint32_t>(m_words.size() - 1); }
 

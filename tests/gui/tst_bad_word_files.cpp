@@ -157,7 +157,7 @@ private Q_SLOTS:
         if (description.isEmpty())
             description = "Could not find file '" + QDir::toNativeSeparators(path) + "'.";
         const QByteArray before = QFileInfo(path).isFile() ? contents(path) : QByteArray();
-        w.results->append({"from before"});
+        listWords(*w.results, {"from before"});
         w.Option2->setChecked(byLength);
         w.Option1->setChecked(!byLength);
         w.Text1->setText("100");
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QVERIFY(writeSql(t.databasePath(),
                          "CREATE TABLE words (word TEXT);"
                          "INSERT INTO words VALUES (NULL), (NULL);"));
-        w.results->append({"from before"});
+        listWords(*w.results, {"from before"});
         t.click(w.PushButton1);
         QVERIFY(t.rows().isEmpty());
         QVERIFY(t.prompts.messages.isEmpty());

@@ -33,7 +33,7 @@ private Q_SLOTS:
         MainWindow& w = *t.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.results->append({"apple", "Bear", "cat"});
+        listWords(*w.results, {"apple", "Bear", "cat"});
         // Ticked as a user does: select two rows, Space.
         w.ListView1->setCurrentIndex(w.results->index(0, 0));
         w.ListView1->selectionModel()->select(w.results->index(2, 0), QItemSelectionModel::Select);
@@ -61,7 +61,7 @@ private Q_SLOTS:
 
     void nothingTickedEmptiesTheClipboard() {
         TestWindow t;
-        t.window->results->append({"apple", "Bear"});
+        listWords(*t.window->results, {"apple", "Bear"});
         t.clipboard.text = "earlier";
         t.click(t.window->PushButton3);
         QCOMPARE(t.clipboard.calls, (QStringList{"clear", "setText"}));
@@ -72,7 +72,7 @@ private Q_SLOTS:
     void rowDeletedDuringTheWalk() {
         TestWindow t;
         MainWindow& w = *t.window;
-        w.results->append({"apple", "Bear", "cat", "dog"});
+        listWords(*w.results, {"apple", "Bear", "cat", "dog"});
         for (int r = 0; r < 4; ++r) w.results->setChecked(r, true);
         w.ListView1->setCurrentIndex(w.results->index(1, 0));
         t.clipboard.text = "earlier";
@@ -105,7 +105,7 @@ private Q_SLOTS:
         TestWindow t;
         MainWindow& w = *t.window;
         w.show();
-        w.results->append({"apple", "Bear"});
+        listWords(*w.results, {"apple", "Bear"});
         w.results->setChecked(0, true);
         QTimer::singleShot(0, &w, [&] { w.close(); });
         ClipboardCommand(w, 0).run();

@@ -136,7 +136,7 @@ private Q_SLOTS:
             // A results row is picked on the press alone.
             targets.append(w.ListView1->viewport());
             QWidget* button = targets[target];
-            w.results->append({"apple"});
+            listWords(*w.results, {"apple"});
             w.results->setChecked(0, true);
             w.Text1->setText(QStringLiteral("abc"));
             w.Text1->setFocus(Qt::OtherFocusReason);

@@ -110,7 +110,7 @@ private Q_SLOTS:
     void countsAreRefusedOrRounded() {
         TestWindow t;
         MainWindow& w = *t.window;
-        w.results->append({"kept"});
+        listWords(*w.results, {"kept"});
         for (const QString& text : {QString("abc"), QString(""), QString("  ")}) {
             w.Text1->setText(text);
             t.click(w.PushButton1);

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(view->header()->sectionSize(0), 467);
         QVERIFY(view->uniformRowHeights());
 
-        t.window->results->append({"apple", "Bear", "cat"});
+        listWords(*t.window->results, {"apple", "Bear", "cat"});
         QCOMPARE(ticks(t.window->results), (QList<bool>{false, false, false}));
         QCOMPARE(view->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
 
         // An empty list, then rows without a current one: nothing happens.
         QTest::keyClick(view, Qt::Key_Delete);
-        model->append({"apple", "Bear", "cat", "dog", "emu", "fox"});
+        listWords(*model, {"apple", "Bear", "cat", "dog", "emu", "fox"});
         QVERIFY(!view->currentIndex().isValid());
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(model->count(), 6);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         TestWindow t;
         ResultsView* view = t.window->ListView1;
         ResultsModel* model = t.window->results;
-        model->append({"apple", "Bear", "cat"});
+        listWords(*model, {"apple", "Bear", "cat"});
         model->setChecked(2, true);
         view->setCurrentIndex(model->index(1, 0));
         view->selectAll();
@@ -130,7 +130,7 @@ private Q_SLOTS:
 
         // The only row goes, and then there is nothing left to delete.
         model->clear();
-        model->append({"one"});
+        listWords(*model, {"one"});
         view->setCurrentIndex(model->index(0, 0));
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(model->count(), 0);
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
         ResultsView* view = t.window->ListView1;
         ResultsModel* model = t.window->results;
-        model->append({"a", "b", "c", "d", "e", "f"});
+        listWords(*model, {"a", "b", "c", "d", "e", "f"});
         const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers = {}) {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
                               view->visualRect(model->index(row, 0)).center());
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(highlighted(), QStringList{"e"});
 
         // Two highlighted ranges and the focus on neither: the first range's row goes.
-        model->append({"b", "c", "d"});
+        listWords(*model, {"b", "c", "d"});
         clickRow(1);
         clickRow(3, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
         ResultsView* view = t.window->ListView1;
         ResultsModel* model = t.window->results;
-        model->append({"a", "b", "c", "d"});
+        listWords(*model, {"a", "b", "c", "d"});
 
         // Click one row, Ctrl+click another: both selected, Space ticks both.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
@@ -237,7 +237,7 @@ private Q_SLOTS:
         ResultsModel* model = t.window->results;
         QStringList words;
         for (int i = 0; i < 99999; ++i) words.append(QString::number(i));
-        model->append(words);
+        listWords(*model, words);
         QTest::keyClick(t.window->ListView1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(t.window->ListView1, Qt::Key_Space);
         int ticked = 0;
@@ -250,7 +250,7 @@ private Q_SLOTS:
         ResultsModel* model = t.window->results;
         t.click(t.window->PushButton4);  // on an empty list: nothing, no message
         QCOMPARE(model->count(), 0);
-        model->append({"apple", "Bear"});
+        listWords(*model, {"apple", "Bear"});
         model->setChecked(0, true);
         t.click(t.window->PushButton4);
         QCOMPARE(model->count(), 0);
@@ -295,7 +295,7 @@ private Q_SLOTS:
         t.start();
         t.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
-        t.window->results->append({"alders", "Alders", "tea"});
+        listWords(*t.window->results, {"alders", "Alders", "tea"});
         QCoreApplication::processEvents();  // the view lays out its new rows
         const QString meaning =
             sound.isEmpty()
@@ -318,7 +318,7 @@ private Q_SLOTS:
     void aRunStartsWithAnEmptyListOfUntickedRows() {
         TestWindow t;
         ResultsModel* model = t.window->results;
-        model->append({"old", "rows"});
+        listWords(*model, {"old", "rows"});
         model->setChecked(0, true);
         model->setChecked(1, true);
         t.window->Option1->setChecked(true);

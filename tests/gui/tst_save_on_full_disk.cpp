@@ -6,8 +6,8 @@
 #include "TestFiles.h"
 #include "TestWindow.h"
 #include "app/QSettingsStore.h"
-#include "results/ResultsModel.h"
 #include "app/TextExportCommand.h"
+#include "results/ResultsModel.h"
 #include "shell/ErrorReport.h"
 
 #include <sched.h>
@@ -110,7 +110,7 @@ private Q_SLOTS:
 
     void fullFileSystem() {
         TestWindow t;
-        t.window->results->append(manyWords());
+        listWords(*t.window->results, manyWords());
         const SmallFileSystem disk(t.folder.filePath("full"));
         if (!disk.mounted()) QSKIP(qPrintable("cannot mount a tmpfs: " + disk.error()));
         const QString old = t.folder.filePath("full/words.txt");
@@ -132,7 +132,7 @@ private Q_SLOTS:
 
     void readOnlyFileSystem() {
         TestWindow t;
-        t.window->results->append(manyWords());
+        listWords(*t.window->results, manyWords());
         const SmallFileSystem disk(t.folder.filePath("readonly"));
         if (!disk.mounted()) QSKIP(qPrintable("cannot mount a tmpfs: " + disk.error()));
         const QString old = t.folder.filePath("readonly/words.txt");

@@ -80,7 +80,7 @@ private:
     void fill(const QStringList& rows) {
         for (const QString& row : rows) {
             const bool ticked = row.startsWith(QLatin1Char('+'));
-            t->window->results->append({ticked ? row.mid(1) : row});
+            listWords(*t->window->results, {ticked ? row.mid(1) : row});
             if (ticked) t->window->results->setChecked(t->window->results->count() - 1, true);
         }
     }

@@ -35,7 +35,7 @@ class TestSpreadsheetWindows : public QObject {
         QFile::remove(log);
         qputenv("TAMBREL_AUTOMATION_LOG", QDir::toNativeSeparators(log).toUtf8());
         qputenv("TAMBREL_AUTOMATION_FAIL", failing.toUtf8());
-        t.window->results->append({"apple", "Bear", "=cat"});
+        listWords(*t.window->results, {"apple", "Bear", "=cat"});
         t.window->results->setChecked(0, true);
         t.window->results->setChecked(2, true);
         t.click(t.window->PushButton5);

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(contents(emptyPath), empty);
 
         // Unticked rows are saved like ticked ones; the name gets no extension added.
-        w.results->append({"apple", "Bear", "cat"});
+        listWords(*w.results, {"apple", "Bear", "cat"});
         w.results->setChecked(1, true);
         const QString path = t.folder.filePath("words");
         t.prompts.asked.clear();
@@ -94,7 +94,7 @@ private Q_SLOTS:
     void cancelledDialog() {
         TestWindow t;
         MainWindow& w = *t.window;
-        w.results->append({"apple"});
+        listWords(*w.results, {"apple"});
         const QStringList before = QDir(t.folder.path()).entryList(QDir::Files);
         for (int layout : {0, 4}) {
             w.Combo1->setCurrentIndex(layout);
@@ -113,7 +113,7 @@ private Q_SLOTS:
     void noLayoutChosenGivesAnEmptyFile() {
         TestWindow t;
         t.window->Combo1->setCurrentIndex(-1);
-        t.window->results->append({"apple"});
+        listWords(*t.window->results, {"apple"});
         const QString path = t.folder.filePath("none.txt");
         t.prompts.saveAnswers = {path};
         t.click(t.window->PushButton2);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         TestWindow t;
         const QString path = t.folder.filePath("old.txt");
         writeFile(path, QByteArray(5000, 'o'));
-        t.window->results->append({"apple"});
+        listWords(*t.window->results, {"apple"});
         t.prompts.saveAnswers = {path};
         t.click(t.window->PushButton2);
         QCOMPARE(contents(path), QByteArray("apple\r\n"));
@@ -145,7 +145,7 @@ private Q_SLOTS:
     void folderThatTakesNoNewFilesButAWritableFile() {
         TestWindow t;
         MainWindow& w = *t.window;
-        w.results->append({"apple"});
+        listWords(*w.results, {"apple"});
         // Only the file is open to others: no file can be made beside it.
         const QString path = t.folder.filePath("words.txt");
         writeFile(path, "old words\r\n");
@@ -168,7 +168,7 @@ private Q_SLOTS:
     void fileThatCannotBeCreated() {
         TestWindow t;
         MainWindow& w = *t.window;
-        w.results->append({"apple", "Bear"});
+        listWords(*w.results, {"apple", "Bear"});
         const QString path = t.folder.filePath("no such folder/words.txt");
         bool busyWhileReported = false;
         t.prompts.onMessage = [&](const ScriptedPrompts::Message&) {
@@ -208,7 +208,7 @@ private Q_SLOTS:
             w.results->clear();
             QStringList words;
             for (int i = 0; i < rows; ++i) words.append("word" + QString::number(i));
-            w.results->append(words);
+            listWords(*w.results, words);
             writeFile(path, old);
             const QStringList before = QDir(t.folder.path()).entryList(QDir::Files);
             w.Combo1->setCurrentIndex(layout);

@@ -2,6 +2,8 @@
 
 #include "TestWordDb.h"
 #include "app/StartUp.h"
+#include "core/WordBlock.h"
+#include "generation/CoreText.h"
 #include "results/ResultsModel.h"
 #include "shell/AppFolder.h"
 
@@ -101,4 +103,10 @@ QStringList TestWindow::rows() const {
     QStringList texts;
     for (int r = 0; r < window->results->count(); ++r) texts.append(window->results->text(r));
     return texts;
+}
+
+void listWords(ResultsModel& results, const QStringList& words) {
+    words::WordBlock block;
+    for (const QString& word : words) block.append(toCore(word));
+    results.appendWords(block);
 }

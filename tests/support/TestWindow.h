@@ -46,3 +46,6 @@ struct TestWindow {
 private:
     void makeWindow();
 };
+
+// Lists words in the results as a run lists what it drew: as UTF-8, in one block.
+void listWords(class ResultsModel& results, const QStringList& words);

@@ -60,23 +60,23 @@ private Q_SLOTS:
     }
 
     void letterInAWord() {
-        QCOMPARE(PositionChoice::number(3).in(5), 3);
-        QCOMPARE(PositionChoice::number(5).in(5), 5);
-        QCOMPARE(PositionChoice::number(6).in(5), 5);
-        QCOMPARE(PositionChoice::number(40000).in(4), 4);
-        QCOMPARE(PositionChoice::number(1e300).in(4), 4);
-        QCOMPARE(PositionChoice::last().in(4), 4);
-        QCOMPARE(PositionChoice::last().in(0), 0);
-        QCOMPARE(PositionChoice::number(1).in(0), 0);
-        QCOMPARE(PositionChoice::number(0).in(5), 0);
-        QCOMPARE(PositionChoice::number(-7).in(5), 0);
+        QCOMPARE(PositionChoice::number(3).in(5), std::size_t{3});
+        QCOMPARE(PositionChoice::number(5).in(5), std::size_t{5});
+        QCOMPARE(PositionChoice::number(6).in(5), std::size_t{5});
+        QCOMPARE(PositionChoice::number(40000).in(4), std::size_t{4});
+        QCOMPARE(PositionChoice::number(1e300).in(4), std::size_t{4});
+        QCOMPARE(PositionChoice::last().in(4), std::size_t{4});
+        QCOMPARE(PositionChoice::last().in(0), std::size_t{0});
+        QCOMPARE(PositionChoice::number(1).in(0), std::size_t{0});
+        QCOMPARE(PositionChoice::number(0).in(5), std::size_t{0});
+        QCOMPARE(PositionChoice::number(-7).in(5), std::size_t{0});
     }
 
     void notANumberNamesNoLetter() {
         // Was converted to a whole number unchecked, which is undefined for NaN.
         const PositionChoice position = PositionChoice::number(std::nan(""));
-        QCOMPARE(position.in(5), 0);
-        QCOMPARE(position.in(0), 0);
+        QCOMPARE(position.in(5), std::size_t{0});
+        QCOMPARE(position.in(0), std::size_t{0});
         QCOMPARE(position, PositionChoice::number(0));
     }
 };
