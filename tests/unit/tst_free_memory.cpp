@@ -18,28 +18,33 @@ class TestFreeMemory : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Blocks freed below one still in use stay the process's memory until given back: the
-    // C library returns only the free space at the heap's top by itself.
+    // Blocks freed between blocks still in use stay the process's memory until given back: the
+    // C library returns only free space at the heap's top by itself, and here none is at the top.
     void freedBlocksAreGivenBack() {
         constexpr std::size_t kBlock = 8 * 1024;  // well below the size mapped on its own
         constexpr std::size_t kBlocks = 4096;     // 32 MiB
+        constexpr std::size_t kKeptEvery = 16;    // the last of every 16 stays: 30 MiB freed
         std::vector<char*> blocks;
         blocks.reserve(kBlocks);
         for (std::size_t i = 0; i < kBlocks; ++i) {
             blocks.push_back(new char[kBlock]);
             std::memset(blocks.back(), static_cast<int>(i), kBlock);
         }
-        char* const inUse = new char[64];
-        std::memset(inUse, 1, 64);
         volatile long sum = 0;
         for (char* block : blocks) sum = sum + block[kBlock / 2];
-        for (char* block : blocks) delete[] block;
+        std::vector<char*> kept;
+        for (std::size_t i = 0; i < kBlocks; ++i) {
+            if (i % kKeptEvery == kKeptEvery - 1)
+                kept.push_back(blocks[i]);
+            else
+                delete[] blocks[i];
+        }
 
         const qint64 before = residentBytes();
         QVERIFY(before > 0);
         giveBackFreeMemory();
         const qint64 after = residentBytes();
-        delete[] inUse;
+        for (char* block : kept) delete[] block;
         QVERIFY2(
             before - after >= qint64(16) << 20,
             qPrintable(
