@@ -18,17 +18,7 @@ bool equalsLowered(std::string_view character, std::string_view target) {
 bool isVowel(std::string_view character) {
     if (character.empty()) return false;
     std::size_t at = 0;
-    // Only a character whose lower case is a plain vowel counts; accented letters do not.
-    switch (unicode::toLower(unicode::next(character, at))) {
-        case U'a':
-        case U'e':
-        case U'i':
-        case U'o':
-        case U'u':
-            return true;
-        default:
-            return false;
-    }
+    return isPlainVowel(unicode::toLower(unicode::next(character, at)));
 }
 
 // The bytes of the character at `position` (from 1) of a word.

@@ -21,6 +21,12 @@ enum class Constraint {
 // The option buttons are consulted in this fixed order and the first selected one wins.
 Constraint selected(bool doNotUseOptions, bool startsWith, bool endsWith, bool nthLetter);
 
+// A vowel is a character whose lower case is a plain a, e, i, o or u; accented letters are not.
+inline bool isPlainVowel(char32_t lowered) {
+    return lowered == U'a' || lowered == U'e' || lowered == U'i' || lowered == U'o' ||
+           lowered == U'u';
+}
+
 inline constexpr std::string_view kVowel = "[vowel]";
 inline constexpr std::string_view kConsonant = "[consonant]";
 
@@ -85,9 +91,7 @@ private:
     }
     Verdict asciiLetter(char c) const {
         if (m_kind == Kind::Letter) return equalsAscii(c);
-        const char32_t lower = unicode::toLower(static_cast<unsigned char>(c));
-        const bool vowel =
-            lower == U'a' || lower == U'e' || lower == U'i' || lower == U'o' || lower == U'u';
+        const bool vowel = isPlainVowel(unicode::toLower(static_cast<unsigned char>(c)));
         return vowel == (m_kind == Kind::Vowel) ? Verdict::Passes : Verdict::Fails;
     }
 
