@@ -64,12 +64,9 @@ start_app
 splash=$(wait_sized "$SPLASH_SIZE" 20) || fail "no splash window"
 seen=$(now)
 visible_sized "$MAIN_SIZE" >/dev/null && fail "the main window shows with the splash"
-# The window manager may map the window a moment before it places it: wait for the place.
-for _ in $(seq 1 40); do
-    xdotool getwindowgeometry "$splash" | grep -q "Position: 340,322" && break
-    sleep 0.05
-done
-xdotool getwindowgeometry "$splash" | grep -q "Position: 340,322" ||
+# X may report the window mapped a moment before it reports its place: wait for the place.
+centred() { xdotool getwindowgeometry "$splash" | grep -q "Position: 340,322"; }
+wait_for 2 centred ||
     fail "splash not centred: $(xdotool getwindowgeometry "$splash")"
 shot splash
 if [ "${TAMBREL_DEVELOPMENT_RUN:-0}" != 1 ]; then

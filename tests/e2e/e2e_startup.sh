@@ -50,11 +50,15 @@ start_app_as_is
 # It stands in the middle of the screen, give or take the window frame Qt allows for when no
 # window manager draws one (10 by 40 px); centred on the hidden main window it stood at the top
 # left.
+# X may report it mapped a moment before it reports its place: the check waits for the place.
 box=$(wait_box Tambrel) || fail "no message for the missing database"
-eval "$(xdotool getwindowgeometry --shell "$box")"
 screen=($(xdotool getdisplaygeometry))
-off_x=$((X + WIDTH / 2 - screen[0] / 2)) off_y=$((Y + HEIGHT / 2 - screen[1] / 2))
-[ "${off_x#-}" -le 40 ] && [ "${off_y#-}" -le 40 ] ||
+centred() {
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    off_x=$((X + WIDTH / 2 - screen[0] / 2)) off_y=$((Y + HEIGHT / 2 - screen[1] / 2))
+    [ "${off_x#-}" -le 40 ] && [ "${off_y#-}" -le 40 ]
+}
+wait_for 2 centred ||
     fail "the message stands ${off_x},${off_y} px off the middle of the screen"
 expect_box Tambrel "$APP_DIR/dbWords.mdb not found."
 wait_exit 10 || fail "program still running after OK"
