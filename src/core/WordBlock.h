@@ -38,8 +38,10 @@ public:
     }
     // Empties the block and gives its memory back.
     void release() {
-        m_bytes = std::string();
-        m_ends = std::vector<std::size_t>();
+        // Swapped, not assigned: the C++ library may keep a string's buffer when it is assigned
+        // an empty string, and GCC's does.
+        std::string().swap(m_bytes);
+        std::vector<std::size_t>().swap(m_ends);
     }
 
 private:

@@ -1,9 +1,11 @@
+#include "results/ResultsModel.h"
 #include "shell/FreeMemory.h"
 
 #include <QFile>
 #include <QTest>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 // What the system counts as this process's memory, in bytes.
@@ -45,6 +47,29 @@ private Q_SLOTS:
         giveBackFreeMemory();
         const qint64 after = residentBytes();
         for (char* block : kept) delete[] block;
+        QVERIFY2(
+            before - after >= qint64(16) << 20,
+            qPrintable(
+                QStringLiteral("%1 MiB before, %2 MiB after").arg(before >> 20).arg(after >> 20)));
+    }
+
+    // Every run clears the list before it fills it: a cleared list that kept its words' text
+    // would grow by a whole run's words with every run for as long as the program stays open.
+    void aClearedListGivesItsWordsBack() {
+        const std::string word(1000, 'w');
+        ResultsModel model;
+        {
+            words::WordBlock drawn;
+            for (int i = 0; i < 20000; ++i) drawn.append(word);  // 20 MB of text
+            model.appendWords(drawn);
+        }
+        giveBackFreeMemory();
+        const qint64 before = residentBytes();
+        QVERIFY(before > 0);
+        model.clear();
+        giveBackFreeMemory();
+        const qint64 after = residentBytes();
+        QCOMPARE(model.count(), 0);
         QVERIFY2(
             before - after >= qint64(16) << 20,
             qPrintable(
