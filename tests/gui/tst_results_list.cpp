@@ -4,6 +4,7 @@
 #include "results/ResultsModel.h"
 #include "results/ResultsView.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -120,6 +121,10 @@ private Q_SLOTS:
         TestWindow t;
         ResultsView* view = t.window->ListView1;
         ResultsModel* model = t.window->results;
+        // Rows appended, removed and cleared as they are announced to the view, which reads
+        // only what it was told is there.
+        QAbstractItemModelTester contract(model,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
         listWords(*model, {"apple", "Bear", "cat"});
         model->setChecked(2, true);
         view->setCurrentIndex(model->index(1, 0));
