@@ -16,6 +16,10 @@ static qint64 residentBytes() {
     return fields.size() > 1 ? fields[1].toLongLong() * 4096 : -1;
 }
 
+static QString inMiB(qint64 before, qint64 after) {
+    return QStringLiteral("%1 MiB before, %2 MiB after").arg(before >> 20).arg(after >> 20);
+}
+
 class TestFreeMemory : public QObject {
     Q_OBJECT
 
@@ -47,14 +51,11 @@ private Q_SLOTS:
         giveBackFreeMemory();
         const qint64 after = residentBytes();
         for (char* block : kept) delete[] block;
-        QVERIFY2(
-            before - after >= qint64(16) << 20,
-            qPrintable(
-                QStringLiteral("%1 MiB before, %2 MiB after").arg(before >> 20).arg(after >> 20)));
+        QVERIFY2(before - after >= qint64(16) << 20, qPrintable(inMiB(before, after)));
     }
 
     // Every run clears the list before it fills it: a cleared list that kept its words' text
-    // would grow by a whole run's words with every run for as long as the program stays open.
+    // would hold the memory of its largest run (kept whole, of every run) until the program ends.
     void aClearedListGivesItsWordsBack() {
         const std::string word(1000, 'w');
         ResultsModel model;
@@ -70,10 +71,7 @@ private Q_SLOTS:
         giveBackFreeMemory();
         const qint64 after = residentBytes();
         QCOMPARE(model.count(), 0);
-        QVERIFY2(
-            before - after >= qint64(16) << 20,
-            qPrintable(
-                QStringLiteral("%1 MiB before, %2 MiB after").arg(before >> 20).arg(after >> 20)));
+        QVERIFY2(before - after >= qint64(16) << 20, qPrintable(inMiB(before, after)));
     }
 };
 
