@@ -1,7 +1,10 @@
 // Builds data/words.txt from SCOWL's word lists; run through tools/make_words, which
 // fetches the pinned profanity filter first.
 //
-// Usage: node make_words.mjs SCOWL_DIR CUSS_INDEX_JS DATA_DIR WORDS_OUT OFFENSIVE_OUT
+// Usage: node make_words.mjs SCOWL_DIR CUSS_INDEX_JS DATA_DIR WORDS_OUT OFFENSIVE_OUT SPELLINGS_OUT
+//
+// WORDS_OUT is the American list; SPELLINGS_OUT names every word whose spellings are not all
+// five, with them and, for a word American English spells another way, its American form.
 //
 // Every entry is counted under the first rule that drops it, so the counts add up to the
 // entries read.
@@ -9,11 +12,17 @@ import {readFileSync, readdirSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-const [scowlDir, cussPath, dataDir, wordsOut, offensiveOut] = process.argv.slice(2);
+const [scowlDir, cussPath, dataDir, wordsOut, offensiveOut, spellingsOut] = process.argv.slice(2);
 const showDropped = process.env.MAKE_WORDS_SHOW_DROPPED === '1';
 
 const CATEGORIES = ['english-words', 'american-words'];
 const SIZES = [10, 20, 35, 40, 50];
+// Each spelling is the shared English list and that country's own, at the same sizes; the names
+// and their order are the ones tambrel-words and the database use.
+const SPELLINGS = [
+  ['us', 'american-words'], ['gb', 'british-words'], ['gb-ize', 'british_z-words'],
+  ['ca', 'canadian-words'], ['au', 'australian-words'],
+];
 // Lists whose entries are never words to hand out, at whatever size or spelling.
 const NOT_WORDS = /-(abbreviations|contractions)\.\d+$|^special-roman-numerals\.\d+$/;
 
@@ -53,20 +62,20 @@ const allowed = readKept('words-allowed.txt');
 
 const {cuss} = await import(pathToFileURL(cussPath).href);
 const rating = (w) => (Object.hasOwn(cuss, w) ? cuss[w] : -1);
-const known = new Set(entries);
 // A word cuss does not rate itself goes with the word it is the plural of, but only a real
 // plural: "assess" is not "asses" + "s", and "prices" is "price" + "s", not "pric" + "es".
-const flaggedStem = (w) => {
+// `known` is the spelling's own entries.
+const flaggedStem = (w, known) => {
   if (w.endsWith('es') && rating(w.slice(0, -2)) >= 1 && !known.has(w.slice(0, -1))) {
     return w.slice(0, -2);
   }
   if (w.endsWith('s') && !w.endsWith('ss') && rating(w.slice(0, -1)) >= 1) return w.slice(0, -1);
   return null;
 };
-const offensive = (w) => rating(w) >= 1 || (rating(w) < 0 && flaggedStem(w) !== null);
+const offensive = (w, known) => rating(w) >= 1 || (rating(w) < 0 && flaggedStem(w, known) !== null);
 // An allowed word keeps its plural too.
-const isAllowed = (w) => allowed.has(w) || (rating(w) < 0 && allowed.has(flaggedStem(w)));
-const kind = (w) => (rating(w) >= 1 ? `rated ${rating(w)}` : `plural of ${flaggedStem(w)}`);
+const isAllowed = (w, known) =>
+  allowed.has(w) || (rating(w) < 0 && allowed.has(flaggedStem(w, known)));
 
 const rules = [
   ['possessive \'s form', (w) => w.endsWith("'s")],
@@ -74,17 +83,25 @@ const rules = [
   ['abbreviation, contraction or Roman numeral in SCOWL', (w) => notWords.has(w)],
   ['one letter other than "a"', (w) => [...w].length === 1 && w !== 'a'],
   ['two letters, not on the keep list', (w) => [...w].length === 2 && !twoLetter.has(w)],
-  ['offensive by cuss, not on the allow-list', (w) => offensive(w) && !isAllowed(w)],
+  ['offensive by cuss, not on the allow-list', (w, k) => offensive(w, k) && !isAllowed(w, k)],
 ];
-const dropped = rules.map(() => []);
-const kept = new Set();
-let duplicates = 0;
-for (const word of entries) {
-  const rule = rules.findIndex(([, drops]) => drops(word));
-  if (rule >= 0) dropped[rule].push(word);
-  else if (kept.has(word)) duplicates++;
-  else kept.add(word);
-}
+// Every spelling's list is judged by the same rules, in the same order.
+const judge = (listed) => {
+  const known = new Set(listed);
+  const dropped = rules.map(() => []);
+  const kept = new Set();
+  let duplicates = 0;
+  for (const word of listed) {
+    const rule = rules.findIndex(([, drops]) => drops(word, known));
+    if (rule >= 0) dropped[rule].push(word);
+    else if (kept.has(word)) duplicates++;
+    else kept.add(word);
+  }
+  return {known, dropped, kept, duplicates};
+};
+const {known, dropped, kept, duplicates} = judge(entries);
+const kind = (w) =>
+  (rating(w) >= 1 ? `rated ${rating(w)}` : `plural of ${flaggedStem(w, known)}`);
 
 // The committed lists stay honest: each of their words must be one the rules reach.
 const reaching = (list, name, ok) => {
@@ -92,7 +109,7 @@ const reaching = (list, name, ok) => {
   if (stale.length) fail(`${name} holds words the rules never reach: ${stale.join(' ')}`);
 };
 reaching(twoLetter, 'words-two-letter.txt', (w) => kept.has(w) && [...w].length === 2);
-reaching(allowed, 'words-allowed.txt', (w) => kept.has(w) && offensive(w));
+reaching(allowed, 'words-allowed.txt', (w) => kept.has(w) && offensive(w, known));
 
 // Byte order of the UTF-8 text, the order `LC_ALL=C sort` gives.
 const byteOrder = (a, b) => Buffer.compare(Buffer.from(a), Buffer.from(b));
@@ -102,18 +119,67 @@ writeFileSync(wordsOut, lines(kept));
 writeFileSync(offensiveOut, lines(Object.keys(cuss).filter(
   (w) => cuss[w] === 2 && /^\p{Ll}+$/u.test(w) && !allowed.has(w))));
 
+// The other spellings: the shared list read again (it is small) with each country's own.
+const spellingSets = SPELLINGS.map(([, category], i) => (i === 0 ? kept : judge(
+  ['english-words', category].flatMap((c) => SIZES.map((s) => `${c}.${s}`))
+    .flatMap((name) => readList(name))).kept));
+const union = new Set(spellingSets.flatMap((set) => [...set]));
+
+// How American English spells a word the other spellings spell their way: the regular
+// correspondences, then the exceptions of spelling-exceptions.txt, each a replacement of one
+// occurrence, tried in that order and up to three at once ("manoeuvres": oe, then re); a form
+// counts only when the American list holds it.
+const CORRESPONDENCES = [
+  ['our', 'or'], ['is', 'iz'], ['ys', 'yz'], ['re', 'er'], ['red', 'ered'], ['ring', 'ering'],
+  ['ogue', 'og'], ['ae', 'e'], ['oe', 'e'], ['ll', 'l'], ['l', 'll'],
+  ...[...readFileSync(join(dataDir, 'spelling-exceptions.txt'), 'utf8').split('\n')]
+    .map((line) => line.replace(/#.*/, '').trim().split(/\s+/)).filter((f) => f.length === 2),
+];
+const americanOf = (word) => {
+  let forms = [word];
+  const seen = new Set(forms);
+  for (let depth = 0; depth < 3; depth++) {
+    const next = [];
+    for (const form of forms) {
+      for (const [from, to] of CORRESPONDENCES) {
+        for (let at = form.indexOf(from); at >= 0; at = form.indexOf(from, at + 1)) {
+          const changed = form.slice(0, at) + to + form.slice(at + from.length);
+          if (kept.has(changed)) return changed;
+          if (!seen.has(changed)) next.push(changed), seen.add(changed);
+        }
+      }
+    }
+    forms = next;
+  }
+  return '';
+};
+const differing = [...union].filter((w) => !spellingSets.every((set) => set.has(w)))
+  .sort(byteOrder);
+const withoutAmerican = [];
+writeFileSync(spellingsOut, differing.map((w) => {
+  const names = SPELLINGS.filter((_, i) => spellingSets[i].has(w)).map(([name]) => name);
+  const american = kept.has(w) ? '' : americanOf(w);
+  if (!kept.has(w) && !american) withoutAmerican.push(w);
+  return `${w}\t${names.join(',')}\t${american}\n`;
+}).join(''));
+
 const fmt = (n) => n.toLocaleString('en-US');
 const encoded = [...encodings].map(([e, n]) => `${n} ${e}`).join(', ');
 console.error(`make_words: read ${fmt(entries.length)} entries from ${CATEGORIES.length * SIZES.length} ` +
   `lists (${encoded}); ${fmt(notWords.size)} entries in the lists of non-words`);
 rules.forEach(([name], i) => console.error(`make_words: dropped ${fmt(dropped[i].length)}: ${name}`));
 console.error(`make_words: dropped ${fmt(duplicates)} duplicates`);
-const allowedKept = [...kept].filter((w) => offensive(w)).length;
+const allowedKept = [...kept].filter((w) => offensive(w, known)).length;
 console.error(`make_words: kept ${fmt(twoLetter.size)} two-letter words, ` +
   `${fmt(allowedKept)} allowed words cuss would drop`);
 console.error(`make_words: wrote ${fmt(kept.size)} words`);
+SPELLINGS.forEach(([name], i) => console.error(`make_words: ${name}: ${fmt(spellingSets[i].size)} ` +
+  `words, ${fmt([...spellingSets[i]].filter((w) => !kept.has(w)).length)} not American`));
+console.error(`make_words: ${fmt(differing.length)} words not in every spelling, ` +
+  `${fmt(withoutAmerican.length)} of the others' with no American form found`);
 if (showDropped) {
   for (const w of dropped[4]) console.log(`two-letter\t${w}`);
   for (const w of dropped[5]) console.log(`offensive\t${w}\t${kind(w)}`);
-  for (const w of [...kept].filter(offensive)) console.log(`allowed\t${w}\t${kind(w)}`);
+  for (const w of [...kept].filter((w) => offensive(w, known))) console.log(`allowed\t${w}\t${kind(w)}`);
+  for (const w of withoutAmerican) console.log(`no-american\t${w}`);
 }
