@@ -5,8 +5,8 @@
 #include "TestWindow.h"
 #include "app/ClipboardCommand.h"
 #include "results/ClipboardText.h"
+#include "results/ExportLayout.h"
 #include "results/ResultsModel.h"
-#include "results/TextLayout.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,9 +86,9 @@ BENCHMARK(BM_SaveLayout)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMi
 
 void BM_LayoutBuild(benchmark::State& state) {
     const QStringList list = words();
-    const auto layout = static_cast<text_layout::Layout>(state.range(0));
+    const auto layout = static_cast<export_layout::Layout>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(text_layout::build(layout, list, QStringLiteral(" - ")));
+        benchmark::DoNotOptimize(export_layout::build(layout, list, QStringLiteral(" - ")));
     }
 }
 BENCHMARK(BM_LayoutBuild)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

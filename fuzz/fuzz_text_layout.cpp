@@ -5,7 +5,7 @@
 // then the words, all cut at byte 0xFF (see FuzzInput).
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "results/TextLayout.h"
+#include "results/ExportLayout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-using text_layout::Layout;
+using export_layout::Layout;
 
 namespace {
 
@@ -77,26 +77,27 @@ void checkReadBack(Layout layout, const QStringList& words, const QString& betwe
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 8192) return 0;
     const FuzzInput input(data, size);
-    static const QString captions[] = {text_layout::kMultipleLines, text_layout::kSpaces,
-                                       text_layout::kCommas, text_layout::kCommaSpaces,
-                                       text_layout::kCustom};
+    static const QString captions[] = {export_layout::kMultipleLines, export_layout::kSpaces,
+                                       export_layout::kCommas, export_layout::kCommaSpaces,
+                                       export_layout::kCustom};
     const int choice = input.byte(0, 0) % 6;
-    const Layout layout = choice < 5 ? text_layout::fromCaption(captions[choice]) : Layout::Unknown;
+    const Layout layout =
+        choice < 5 ? export_layout::fromCaption(captions[choice]) : Layout::Unknown;
     FUZZ_CHECK(static_cast<int>(layout) == choice);
 
     // A caption is matched exactly: any other text names no layout.
     const QString other = input.text(1);
     bool isCaption = false;
     for (const QString& caption : captions) isCaption = isCaption || other == caption;
-    if (!isCaption) FUZZ_CHECK(text_layout::fromCaption(other) == Layout::Unknown);
+    if (!isCaption) FUZZ_CHECK(export_layout::fromCaption(other) == Layout::Unknown);
 
     const QString custom = input.text(1);
     QStringList words;
     for (qsizetype i = 2; i < input.count(); ++i) words.append(input.text(i));
 
-    const QByteArray file = text_layout::build(layout, words, custom);
+    const QByteArray file = export_layout::build(layout, words, custom);
     FUZZ_CHECK(file == reference(layout, words, custom));
-    checkReadBack(layout, words, QString::fromUtf8(text_layout::separator(layout, custom)), file);
+    checkReadBack(layout, words, QString::fromUtf8(export_layout::separator(layout, custom)), file);
     if (layout == Layout::Unknown) FUZZ_CHECK(file.isEmpty());
     if (!file.isEmpty()) FUZZ_CHECK(file.endsWith(kCrLf));
     return 0;

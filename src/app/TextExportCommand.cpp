@@ -10,9 +10,9 @@
 #include <QComboBox>
 #include <QPushButton>
 
+using export_layout::Layout;
 using steps::kEnd;
 using steps::kNext;
-using text_layout::Layout;
 
 const QString TextExportCommand::kLocation =
     QStringLiteral("in Tambrel11/7/2013.Form1.PushButton2_Click ");
@@ -32,7 +32,8 @@ void TextExportCommand::run() {
     MainWindow& w = m_window;
     Prompts& prompts = w.services().prompts;
     std::vector<steps::Step> table = {
-        {106, [&w] { return w.Combo1->currentText() == text_layout::kCustom ? kNext : 112; }, 108},
+        {106, [&w] { return w.Combo1->currentText() == export_layout::kCustom ? kNext : 112; },
+         108},
         {108,
          [this, &prompts] {
              m_custom = prompts.input(QStringLiteral("Enter x: "), QStringLiteral("Input X"));
@@ -86,7 +87,7 @@ void TextExportCommand::run() {
         {130, [this] { return openFile(); }, kRestorePointer},
         {132,
          [this, &w] {
-             m_layout = text_layout::fromCaption(w.Combo1->currentText());
+             m_layout = export_layout::fromCaption(w.Combo1->currentText());
              return m_layout == Layout::MultipleLines ? kNext : 140;
          },
          134},
@@ -151,8 +152,8 @@ void TextExportCommand::addOneLineSteps(std::vector<steps::Step>& table, int fir
     table.push_back({loop, [this, append, test] { return loopHead(append, test); }, test});
     table.push_back({append,
                      [this, layout] {
-                         text_layout::appendWord(m_line, m_window.results->text(m_i).toUtf8(),
-                                                 text_layout::separator(layout, m_custom));
+                         export_layout::appendWord(m_line, m_window.results->text(m_i).toUtf8(),
+                                                   export_layout::separator(layout, m_custom));
                          return kNext;
                      },
                      next});
@@ -166,8 +167,8 @@ void TextExportCommand::addOneLineSteps(std::vector<steps::Step>& table, int fir
         {test, [this, writeLine] { return m_line.isEmpty() ? writeLine : kNext; }, cut});
     table.push_back({cut,
                      [this, layout] {
-                         text_layout::cutSeparator(m_line,
-                                                   text_layout::separator(layout, m_custom));
+                         export_layout::cutSeparator(m_line,
+                                                     export_layout::separator(layout, m_custom));
                          return kNext;
                      },
                      writeLine});
@@ -191,7 +192,7 @@ int TextExportCommand::loopHead(int bodyLine, int doneLine) {
 }
 
 void TextExportCommand::write(QByteArrayView line) {
-    text_layout::appendLine(m_pending, line);
+    export_layout::appendLine(m_pending, line);
     if (m_pending.size() >= kWriteChunk) writePending();
 }
 

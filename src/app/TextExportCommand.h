@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/TextLayout.h"
+#include "results/ExportLayout.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -33,14 +33,14 @@ private:
     void write(QByteArrayView line);
     void writePending();
     // The steps of one one-line layout, numbered from `first` (the empty line text) on.
-    void addOneLineSteps(std::vector<steps::Step>& table, int first, text_layout::Layout layout);
+    void addOneLineSteps(std::vector<steps::Step>& table, int first, export_layout::Layout layout);
 
     MainWindow& m_window;
     QString m_custom;    // the separator x the user typed
     QString m_fileName;  // what the save dialog returned
     QString m_dialogTitle;
     QStringList m_dialogFilters;
-    text_layout::Layout m_layout = text_layout::Layout::Unknown;
+    export_layout::Layout m_layout = export_layout::Layout::Unknown;
     std::unique_ptr<QSaveFile> m_file;
     QByteArray m_pending;   // lines not yet handed to the file
     QString m_writeError;   // the system's reason for the first failed write

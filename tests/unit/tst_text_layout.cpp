@@ -1,26 +1,28 @@
-#include "results/TextLayout.h"
+#include "results/ExportLayout.h"
 
 #include <QTest>
 
-using text_layout::Layout;
+using export_layout::Layout;
 
-Q_DECLARE_METATYPE(text_layout::Layout)
+Q_DECLARE_METATYPE(export_layout::Layout)
 
 class TestTextLayout : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void captionsAreMatchedExactly() {
-        QCOMPARE(text_layout::fromCaption("Save as multiple lines"), Layout::MultipleLines);
-        QCOMPARE(text_layout::fromCaption("Save as one line separated by spaces"), Layout::Spaces);
-        QCOMPARE(text_layout::fromCaption("Save as one line separated by commas"), Layout::Commas);
-        QCOMPARE(text_layout::fromCaption("Save as one line separated by comma-spaces"),
+        QCOMPARE(export_layout::fromCaption("Save as multiple lines"), Layout::MultipleLines);
+        QCOMPARE(export_layout::fromCaption("Save as one line separated by spaces"),
+                 Layout::Spaces);
+        QCOMPARE(export_layout::fromCaption("Save as one line separated by commas"),
+                 Layout::Commas);
+        QCOMPARE(export_layout::fromCaption("Save as one line separated by comma-spaces"),
                  Layout::CommaSpaces);
-        QCOMPARE(text_layout::fromCaption("Save as one line separated by x"), Layout::Custom);
-        QCOMPARE(text_layout::fromCaption("save as multiple lines"), Layout::Unknown);
-        QCOMPARE(text_layout::fromCaption("Save as one line separated by X"), Layout::Unknown);
-        QCOMPARE(text_layout::fromCaption("Save as multiple lines "), Layout::Unknown);
-        QCOMPARE(text_layout::fromCaption(""), Layout::Unknown);
+        QCOMPARE(export_layout::fromCaption("Save as one line separated by x"), Layout::Custom);
+        QCOMPARE(export_layout::fromCaption("save as multiple lines"), Layout::Unknown);
+        QCOMPARE(export_layout::fromCaption("Save as one line separated by X"), Layout::Unknown);
+        QCOMPARE(export_layout::fromCaption("Save as multiple lines "), Layout::Unknown);
+        QCOMPARE(export_layout::fromCaption(""), Layout::Unknown);
     }
 
     void layouts_data() {
@@ -84,15 +86,15 @@ private Q_SLOTS:
         QFETCH(QStringList, words);
         QFETCH(QString, custom);
         QFETCH(QByteArray, file);
-        QCOMPARE(text_layout::build(layout, words, custom), file);
+        QCOMPARE(export_layout::build(layout, words, custom), file);
     }
 
     void cutTakesTheWholeSeparator() {
         QByteArray line = "apple - Bear - ";
-        text_layout::cutSeparator(line, " - ");
+        export_layout::cutSeparator(line, " - ");
         QCOMPARE(line, QByteArray("apple - Bear"));
         QByteArray empty;
-        text_layout::cutSeparator(empty, " - ");
+        export_layout::cutSeparator(empty, " - ");
         QCOMPARE(empty, QByteArray());
     }
 };

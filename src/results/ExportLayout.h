@@ -9,7 +9,7 @@
 
 // The window's side of the five layouts of a saved word list (core/TextLayout.h, their one
 // implementation): captions and words as QStrings, the file as a QByteArray.
-namespace text_layout {
+namespace export_layout {
 
 using Layout = words::layout::Layout;
 using LineEnd = words::layout::LineEnd;
@@ -53,4 +53,4 @@ void appendLine(Bytes& file, QByteArrayView text, LineEnd end = LineEnd::CrLf) {
 QByteArray build(Layout layout, const QStringList& words, const QString& custom = {},
                  LineEnd end = LineEnd::CrLf);
 
-}  // namespace text_layout
+}  // namespace export_layout

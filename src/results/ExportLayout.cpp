@@ -1,6 +1,6 @@
-#include "results/TextLayout.h"
+#include "results/ExportLayout.h"
 
-namespace text_layout {
+namespace export_layout {
 
 Layout fromCaption(const QString& caption) {
     return words::layout::fromCaption(caption.toStdString());
@@ -20,4 +20,4 @@ QByteArray build(Layout layout, const QStringList& words, const QString& custom,
         words::layout::build(layout, plain, custom.toStdString(), end));
 }
 
-}  // namespace text_layout
+}  // namespace export_layout
