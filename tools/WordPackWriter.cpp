@@ -9,14 +9,51 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
 
 struct Blobs {
-    bool withInfo = false, withSounds = false;
-    std::string words, ends, levels, parts, sounds, topics;
+    bool withInfo = false, withSounds = false, withSpellings = false;
+    std::string words, ends, levels, parts, sounds, topics, spellings;
 };
+
+// Table word_spellings as the spellings' statements read it: a NULL mask is no mask at all, which
+// keeps a word of `words` in every spelling and a word of its own in none.
+std::map<std::string, std::optional<sqlite3_int64>> spellingsOf(const std::string& path) {
+    std::map<std::string, std::optional<sqlite3_int64>> masks;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT word, spellings FROM word_spellings", -1, &rows, nullptr) ==
+            SQLITE_OK)
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            if (sqlite3_column_type(rows, 0) == SQLITE_NULL) continue;
+            const auto* word = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+            const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(rows, 0));
+            std::optional<sqlite3_int64> mask;
+            if (sqlite3_column_type(rows, 1) != SQLITE_NULL) mask = sqlite3_column_int64(rows, 1);
+            masks.try_emplace(std::string(word, bytes), mask);
+        }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    return masks;
+}
+
+// The mask of the spellings a word has: of a row of `words`, American and every other whose bit
+// the table does not clear; of a word of the other spellings' own, the bits the table sets.
+std::uint8_t maskOf(const std::optional<sqlite3_int64>* stored, bool ofWords) {
+    using words::spelling::Spelling;
+    std::uint8_t mask = ofWords ? words::spelling::bit(Spelling::American) : 0;
+    for (int s = 1; s < words::spelling::kSpellingCount; ++s) {
+        const std::uint8_t bit = words::spelling::bit(static_cast<Spelling>(s));
+        const bool set = stored && *stored && (**stored & bit) != 0;
+        const bool cleared = stored && *stored && (**stored & bit) == 0;
+        if (ofWords ? !cleared : set) mask |= bit;
+    }
+    return mask;
+}
 
 // Every word the walk hands over, with what the command line filters on.
 Blobs collect(const std::string& path) {
@@ -25,9 +62,18 @@ Blobs collect(const std::string& path) {
     Blobs blobs;
     blobs.withInfo = database.hasWordInfo();
     blobs.withSounds = database.hasWordSounds();
+    blobs.withSpellings = database.hasSpellings();
+    const auto masks = blobs.withSpellings ? spellingsOf(path)
+                                           : std::map<std::string, std::optional<sqlite3_int64>>();
+    bool ofWords = true;
     std::map<std::uint64_t, std::size_t> sets;
     std::string numbers;
-    const auto each = [&blobs, &sets, &numbers](const words::WordRow& row) {
+    const auto each = [&](const words::WordRow& row) {
+        if (blobs.withSpellings) {
+            const auto found = masks.find(std::string(row.word));
+            blobs.spellings +=
+                static_cast<char>(maskOf(found == masks.end() ? nullptr : &found->second, ofWords));
+        }
         blobs.words.append(row.word);
         const auto end = static_cast<std::uint32_t>(blobs.words.size());
         for (int shift = 0; shift < 32; shift += 8) blobs.ends += static_cast<char>(end >> shift);
@@ -42,6 +88,10 @@ Blobs collect(const std::string& path) {
         numbers += static_cast<char>(set >> 8);
     };
     database.forEachWord(blobs.withInfo, false, 0, each, blobs.withSounds);
+    ofWords = false;
+    if (blobs.withSpellings)
+        database.forEachWord(blobs.withInfo, false, 0, each, blobs.withSounds,
+                             words::spelling::wordsBeyondAmerican());
     if (!blobs.withSounds) return blobs;
     // A few thousand different sets of topics, each stored once.
     if (sets.size() > 0xFFFF) throw words::WordsFailure("too many different sets of topics");
@@ -71,7 +121,9 @@ public:
     void insert(const Blobs& blobs) {
         sqlite3_stmt* insert = nullptr;
         if (sqlite3_prepare_v2(
-                m_db, "INSERT INTO word_pack VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
+                m_db,
+                "INSERT INTO word_pack VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
+                "?13)",
                 -1, &insert, nullptr) != SQLITE_OK)
             fail();
         const std::string schema = words::pack::schemaOf(m_db);
@@ -87,6 +139,9 @@ public:
         for (const std::string* blob : {&blobs.sounds, &blobs.topics})
             sqlite3_bind_blob64(insert, column++, blob->data(),
                                 static_cast<sqlite3_uint64>(blob->size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert, column++, blobs.withSpellings);
+        sqlite3_bind_blob64(insert, column++, blobs.spellings.data(),
+                            static_cast<sqlite3_uint64>(blobs.spellings.size()), SQLITE_STATIC);
         const bool inserted = sqlite3_step(insert) == SQLITE_DONE;
         sqlite3_finalize(insert);
         if (!inserted) fail();
@@ -116,10 +171,11 @@ bool writeWordPack(const std::string& path, std::string& error) {
         writer.run(
             "BEGIN; DROP TABLE IF EXISTS word_pack; CREATE TABLE word_pack (version INTEGER, "
             "rows INTEGER, schema TEXT, info INTEGER, words BLOB, ends BLOB, levels BLOB, "
-            "parts BLOB, sound INTEGER, sounds BLOB, topics BLOB)");
+            "parts BLOB, sound INTEGER, sounds BLOB, topics BLOB, spelling INTEGER, spellings "
+            "BLOB)");
         // The triggers first: the schema the copy records holds them.
         for (const words::pack::Trigger& trigger :
-             words::pack::triggers(blobs.withInfo, blobs.withSounds))
+             words::pack::triggers(blobs.withInfo, blobs.withSounds, blobs.withSpellings))
             writer.run(trigger.sql);
         writer.insert(blobs);
         writer.run("COMMIT");

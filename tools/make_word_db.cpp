@@ -1,8 +1,12 @@
 // Builds the word database the program ships with from a plain word list (one word a line) and,
 // when given, what is known of each word (data/word-info.tsv, written by make_word_info) into
 // table `word_info` beside `words`.
-// Usage: make_word_db WORDS.txt OUT.mdb [WORD_INFO.tsv [WORD_SOUNDS.tsv BEYOND.tsv
-//                                                     LETTER_SOUNDS.txt]]
+// Usage: make_word_db [--spellings SPELLINGS.tsv] WORDS.txt OUT.mdb [WORD_INFO.tsv
+//                     [WORD_SOUNDS.tsv BEYOND.tsv LETTER_SOUNDS.txt]]
+//
+// The spellings (data/spellings.tsv, written by make_words: word TAB short spelling names TAB
+// American form) go into table `word_spellings` (see core/Spelling.h); a word of another
+// spelling that `words` lacks takes its American form's information and sounds.
 //
 // The sounds (data/word-sounds.tsv, written by make_word_sounds) go into table `word_sound`
 // (see core/WordDatabase.h), the dictionary's words beyond the list into `sounds_beyond_list`
@@ -13,6 +17,7 @@
 // build never leaves a half-filled database beside the program.
 #include "WordPackWriter.h"
 #include "core/PhoneCode.h"
+#include "core/Spelling.h"
 #include "core/Topics.h"
 
 #include <sqlite3.h>
@@ -142,6 +147,16 @@ std::vector<std::string> fieldsOf(const std::string& line) {
     return fields;
 }
 
+bool tableExists(sqlite3* db, const char* name) {
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1,
+                       &query, nullptr);
+    sqlite3_bind_text(query, 1, name, -1, SQLITE_STATIC);
+    const bool found = sqlite3_step(query) == SQLITE_ROW;
+    sqlite3_finalize(query);
+    return found;
+}
+
 // word TAB source TAB pronunciations TAB topics (names) -> table word_sound; word TAB
 // pronunciations -> sounds_beyond_list; the rules' text -> letter_sounds.
 bool fillSounds(sqlite3* db, std::istream& sounds, std::istream& beyond, std::istream& rules) {
@@ -179,6 +194,45 @@ bool fillSounds(sqlite3* db, std::istream& sounds, std::istream& beyond, std::is
     return insert.ok() && exec(db, "COMMIT;");
 }
 
+// word TAB spellings (short names, comma-separated) TAB American form -> word_spellings. Then
+// the words of other spellings borrow what is known of their American forms: WordNet and the
+// pronouncing dictionary are American, and "colour" is said and meant as "color" is.
+bool fillSpellings(sqlite3* db, std::istream& in) {
+    if (!exec(db,
+              "BEGIN; CREATE TABLE word_spellings (word TEXT PRIMARY KEY, spellings INTEGER, "
+              "american TEXT) WITHOUT ROWID;"))
+        return false;
+    {
+        Insert insert(db, "INSERT INTO word_spellings VALUES (?1, ?3, ?2)");
+        for (std::string line; insert.ok() && std::getline(in, line);) {
+            const std::vector<std::string> f = fieldsOf(line);
+            if (f.size() < 2) continue;
+            sqlite3_int64 mask = 0;
+            std::istringstream names(f[1]);
+            for (std::string name; std::getline(names, name, ',');) {
+                const auto spelling = words::spelling::fromName(name);
+                if (!spelling) {
+                    std::cerr << "make_word_db: unknown spelling '" << name << "'\n";
+                    return false;
+                }
+                mask |= words::spelling::bit(*spelling);
+            }
+            insert.row({f[0], f.size() > 2 ? f[2] : ""}, {mask});
+        }
+        if (!insert.ok()) return false;
+    }
+    const bool info = tableExists(db, "word_info"), sounds = tableExists(db, "word_sound");
+    return (!info || exec(db,
+                          "INSERT INTO word_info SELECT s.word, i.level, i.pos, i.definitions "
+                          "FROM word_spellings s JOIN word_info i ON i.word = s.american "
+                          "WHERE s.word NOT IN (SELECT word FROM words);")) &&
+           (!sounds || exec(db,
+                            "INSERT INTO word_sound SELECT s.word, d.source, d.pronunciations, "
+                            "d.topics FROM word_spellings s JOIN word_sound d ON d.word = "
+                            "s.american WHERE s.word NOT IN (SELECT word FROM words);")) &&
+           exec(db, "COMMIT;");
+}
+
 // The share of the list's words that have a part of speech and a definition, overall and for
 // the two commonest levels.
 bool reportCoverage(sqlite3* db) {
@@ -207,9 +261,19 @@ bool reportCoverage(sqlite3* db) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::ifstream spellings;
+    if (argc > 2 && std::string(argv[1]) == "--spellings") {
+        spellings.open(argv[2], std::ios::binary);
+        if (!spellings) {
+            std::cerr << "make_word_db: cannot read " << argv[2] << '\n';
+            return 1;
+        }
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 3 && argc != 4 && argc != 7) {
-        std::cerr << "usage: make_word_db WORDS.txt OUT.mdb [WORD_INFO.tsv [WORD_SOUNDS.tsv "
-                     "BEYOND.tsv LETTER_SOUNDS.txt]]\n";
+        std::cerr << "usage: make_word_db [--spellings SPELLINGS.tsv] WORDS.txt OUT.mdb "
+                     "[WORD_INFO.tsv [WORD_SOUNDS.tsv BEYOND.tsv LETTER_SOUNDS.txt]]\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -242,6 +306,7 @@ int main(int argc, char** argv) {
     bool ok = sqlite3_open(temporary.c_str(), &db) == SQLITE_OK && fill(db, in, count) &&
               (!info.is_open() || (fillInfo(db, info) && reportCoverage(db))) &&
               (!sounds[0].is_open() || fillSounds(db, sounds[0], sounds[1], sounds[2])) &&
+              (!spellings.is_open() || fillSpellings(db, spellings)) &&
               exec(db, "PRAGMA page_size = 65536; VACUUM;");
     if (sqlite3_close(db) != SQLITE_OK) ok = false;
     // The packed copy goes in last, read from the finished file as the command line reads it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LetterPosition.h"
+#include "core/Spelling.h"
 #include "core/TextLayout.h"
 #include "core/WordFilter.h"
 
@@ -27,6 +28,8 @@ struct CliOptions {
     int level = 0;            // 0: any; else only words of this level or below
     std::uint16_t parts = 0;  // 0: any; else a word_info mask of which one must fit
     bool define = false;      // a tab, the parts of speech, a tab and the definitions per word
+    // Whose spelling the words are in; words of another are no words of the list.
+    words::spelling::Spelling spelling = words::spelling::Spelling::American;
     // How the words sound and what they are about; every one given must hold.
     int minSyllables = 0;             // 0: any
     std::optional<int> maxSyllables;  // none: no limit

@@ -143,6 +143,15 @@ EncodedWords loadWords(const CliOptions& options) {
         }
         words.append(entry);
     };
+    const std::uint8_t spellingBit = words::spelling::bit(options.spelling);
+    const bool american = options.spelling == words::spelling::Spelling::American;
+    const auto noSpellings = [&path, &options] {
+        return CliFailure{CliFailure::Runtime,
+                          path +
+                              ": the word database knows American spelling only (for "
+                              "--spelling " +
+                              std::string(words::spelling::name(options.spelling)) + ")"};
+    };
     const auto noInformation = [&path] {
         return CliFailure{CliFailure::Runtime,
                           path +
@@ -154,13 +163,18 @@ EncodedWords loadWords(const CliOptions& options) {
     if (auto pack = options.define ? std::nullopt : words::pack::read(path, withInfo, withSounds)) {
         if (withInfo && !pack->withInfo()) throw noInformation();
         if (withSounds && !pack->withSounds()) throw noSounds(path);
+        if (!american && !pack->withSpellings()) throw noSpellings();
         const bool everyWord = tests.empty() && !pattern && !lengths && !withInfo && !withSounds &&
                                !options.upper && !options.unique;
-        if (everyWord) return EncodedWords(std::move(*pack));
+        if (everyWord && american) {
+            pack->keepAmerican();
+            return EncodedWords(std::move(*pack));
+        }
         words::WordRow row;
         std::string sounds;
         fromPack = true;
         for (std::uint32_t i = 0; i < pack->count(); ++i) {
+            if (!(pack->spellings(i) & spellingBit)) continue;
             row.word = pack->word(i);
             row.level = pack->level(i);
             row.partMask = pack->parts(i);
@@ -180,12 +194,13 @@ EncodedWords loadWords(const CliOptions& options) {
         database.open(path);
         if (withInfo && !database.hasWordInfo()) throw noInformation();
         if (withSounds && !database.hasWordSounds()) throw noSounds(path);
+        if (!american && !database.hasSpellings()) throw noSpellings();
         database.forEachWord(
             withInfo, options.define, options.level,
             [&](const words::WordRow& row) {
                 if (passes(row)) take(row);
             },
-            withSounds);
+            withSounds, words::WordDatabase::queryAll(options.spelling));
     } catch (const words::WordsFailure& failure) {
         throw CliFailure{CliFailure::Runtime, path + ": " + failure.description()};
     }

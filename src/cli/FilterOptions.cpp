@@ -1,6 +1,7 @@
 #include "cli/FilterOptions.h"
 
 #include "cli/CliOptions.h"
+#include "core/Spelling.h"
 #include "core/Unicode.h"
 #include "core/WordInfo.h"
 
@@ -25,6 +26,7 @@ const option kOptions[] = {
     {"level", required_argument, nullptr, Level},
     {"common", no_argument, nullptr, Common},
     {"pos", required_argument, nullptr, Pos},
+    {"spelling", required_argument, nullptr, Spelling_},
 };
 
 // A constraint's letter is one character, as the window's one-character fields hold: a letter
@@ -134,6 +136,15 @@ void readFilters(const Values& values, CliOptions& options) {
         if (options.pattern.empty()) usage("--pattern: must not be empty");
     }
     readWordInfoFilters(values, options);
+    // Never from the environment: a seed gives the same words on any machine.
+    if (values.isSet(Spelling_)) {
+        const std::string name = values.value(Spelling_);
+        const auto spelling = words::spelling::fromName(name);
+        if (!spelling)
+            usage("--spelling: '" + name + "' is none of " + words::spelling::allNames() +
+                  " (or us, gb, gb-ize, ca, au)");
+        options.spelling = *spelling;
+    }
 }
 
 }  // namespace cli_options

@@ -43,6 +43,7 @@ enum Code : int {
     Topic,
     Topics,
     Pronounce,
+    Spelling_,
 };
 
 // The name an option is known by in messages: its long name, or its letter.

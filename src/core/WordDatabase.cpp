@@ -101,7 +101,8 @@ std::string quotedName(const char* name) {
 }
 
 // The length text is typed by the user and lands in the query as it stands, so the query is
-// allowed to read table `words` and call len(), and nothing else. Table `word_info` is read only
+// allowed to read tables `words` and `word_spellings` (the words of a spelling) and call len(),
+// and nothing else. Table `word_info` is read only
 // by this program's own statements, while `readsInfo` (the user data) is set.
 int authorize(void* readsInfo, int action, const char* first, const char* second, const char*,
               const char*) {
@@ -110,6 +111,7 @@ int authorize(void* readsInfo, int action, const char* first, const char* second
             return SQLITE_OK;
         case SQLITE_READ:
             return first && (sqlite3_stricmp(first, "words") == 0 ||
+                             sqlite3_stricmp(first, "word_spellings") == 0 ||
                              (*static_cast<bool*>(readsInfo) &&
                               (sqlite3_stricmp(first, "word_info") == 0 ||
                                sqlite3_stricmp(first, "word_sound") == 0)))
@@ -183,12 +185,12 @@ WordDatabase::~WordDatabase() {
     close();
 }
 
-std::string WordDatabase::queryAll() {
-    return "select * from words";
+std::string WordDatabase::queryAll(spelling::Spelling spelling) {
+    return spelling::wordsOf(spelling);
 }
 
-std::string WordDatabase::queryOfLength(std::string_view lengthText) {
-    return "select * from words where len(word)=" + std::string(lengthText);
+std::string WordDatabase::queryOfLength(std::string_view lengthText, spelling::Spelling spelling) {
+    return spelling::wordsOf(spelling) + " where len(word)=" + std::string(lengthText);
 }
 
 void WordDatabase::useFromOneThreadOnly() {
@@ -287,8 +289,13 @@ bool WordDatabase::hasWordSounds() const {
     return canRead("select word, source, pronunciations, topics from word_sound");
 }
 
+bool WordDatabase::hasSpellings() const {
+    return canRead("select word, spellings, american from word_spellings");
+}
+
 void WordDatabase::forEachWord(bool withInfo, bool definitions, int levelCeiling,
-                               const std::function<void(const WordRow&)>& row, bool withSounds) {
+                               const std::function<void(const WordRow&)>& row, bool withSounds,
+                               const std::string& statement) {
     // Words the table holds in another form than the list's (a wrong type, a blob) know nothing.
     std::unordered_map<std::string, std::pair<std::string, std::uint64_t>> sounds;
     if (withSounds) {
@@ -333,10 +340,10 @@ void WordDatabase::forEachWord(bool withInfo, bool definitions, int levelCeiling
             true);
         info.sort();
     }
-    // The statement the window runs for the whole list, wrapped as every query is: the rows
-    // come in its order.
+    // The statement the window runs for the whole list (or the spelling's), wrapped as every
+    // query is: the rows come in its order.
     const std::string each =
-        std::string("select ") + kEachWord + "(\"word\") from (\n" + queryAll() + "\n)";
+        std::string("select ") + kEachWord + "(\"word\") from (\n" + statement + "\n)";
     walk(
         each,
         [&row, &info, withInfo, &sounds](sqlite3_value** values) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Spelling.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,8 +40,10 @@ public:
     // then takes no lock on every call.
     static void useFromOneThreadOnly();
 
-    static std::string queryAll();
-    static std::string queryOfLength(std::string_view lengthText);
+    // The window's two queries, of the spelling's words (core/Spelling.h).
+    static std::string queryAll(spelling::Spelling spelling = spelling::Spelling::American);
+    static std::string queryOfLength(std::string_view lengthText,
+                                     spelling::Spelling spelling = spelling::Spelling::American);
 
     using RowCallback = void (*)(void* context, sqlite3_value** values);
 
@@ -57,8 +61,11 @@ public:
     // definitions only when asked for; with a `levelCeiling` above 0, nothing of words above
     // that level); the table must be there (hasWordInfo()).
     // With `withSounds`, each with what `word_sound` knows of it (hasWordSounds()).
+    // `statement` names the words to walk instead of the whole American list: a spelling's
+    // (spelling::wordsOf, which needs hasSpellings()).
     void forEachWord(bool withInfo, bool definitions, int levelCeiling,
-                     const std::function<void(const WordRow&)>& row, bool withSounds = false);
+                     const std::function<void(const WordRow&)>& row, bool withSounds = false,
+                     const std::string& statement = queryAll());
     // Whether the file has a readable information table.
     bool hasWordInfo() const;
     // Whether the file has a readable table of the words' sounds and topics:
@@ -69,6 +76,8 @@ public:
     //       topics         integer            -- a core/Topics.h mask
     //   ) without rowid;
     bool hasWordSounds() const;
+    // Whether the file knows spellings other than American (table `word_spellings`).
+    bool hasSpellings() const;
 
     void close();
 

@@ -87,11 +87,14 @@ bool WordInfoReader::open(const std::string& path) {
     };
     prepare("select level, pos, definitions from word_info where word = ?1", m_lookup);
     prepare("select pronunciations, topics from word_sound where word = ?1", m_sounds);
+    prepare("select american from word_spellings where word = ?1", m_american);
     if (!isOpen()) close();
     return isOpen();
 }
 
 void WordInfoReader::close() {
+    sqlite3_finalize(m_american);
+    m_american = nullptr;
     sqlite3_finalize(m_sounds);
     m_sounds = nullptr;
     sqlite3_finalize(m_lookup);
@@ -139,9 +142,10 @@ std::optional<WordInfo> WordInfoReader::findExactly(std::string_view word) const
             info.topics = static_cast<std::uint64_t>(sqlite3_column_int64(m_sounds, 1)) &
                           ((std::uint64_t{1} << topics::kTopicCount) - 1);
     }
-    for (sqlite3_stmt* statement : {m_lookup, m_sounds})
+    if (step(m_american)) info.american = textColumn(m_american, 0);
+    for (sqlite3_stmt* statement : {m_lookup, m_sounds, m_american})
         if (statement) sqlite3_reset(statement);
-    if (!known && !sounds) return std::nullopt;
+    if (!known && !sounds && info.american.empty()) return std::nullopt;
     return info;
 }
 

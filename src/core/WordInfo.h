@@ -62,6 +62,9 @@ struct WordInfo {
     // one shown; the topics as a core/Topics.h mask.
     std::vector<std::string> pronunciations;
     std::uint64_t topics = 0;
+    // From table `word_spellings` (core/Spelling.h): how American English spells a word that
+    // other spellings spell otherwise ("color" for "colour"); empty when it has no other form.
+    std::string american;
 };
 
 // How a word outside the list, or in it, sounds, and where that came from.
@@ -102,6 +105,7 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_lookup = nullptr;
     sqlite3_stmt* m_sounds = nullptr;
+    sqlite3_stmt* m_american = nullptr;
 };
 
 }  // namespace words

@@ -55,8 +55,9 @@ std::string readSchema(sqlite3* db, Triggers* triggers) {
 }
 
 // Every trigger the copy relies on is there, on its table, as it was written.
-bool triggersHold(const Triggers& triggers, bool withWordInfo, bool withSounds) {
-    for (const pack::Trigger& wanted : pack::triggers(withWordInfo, withSounds)) {
+bool triggersHold(const Triggers& triggers, bool withWordInfo, bool withSounds,
+                  bool withSpellings) {
+    for (const pack::Trigger& wanted : pack::triggers(withWordInfo, withSounds, withSpellings)) {
         const auto found = triggers.find(wanted.name);
         if (found == triggers.end() || found->second.first != wanted.table ||
             found->second.second != wanted.sql)
@@ -93,7 +94,8 @@ bool readBlob(sqlite3* db, const char* column, sqlite3_int64 rowid, std::string&
 
 std::optional<WordPack> WordPack::fromBlobs(std::string words, std::string_view ends,
                                             std::string levels, std::string parts, bool withInfo,
-                                            std::string sounds, std::string topics) {
+                                            std::string sounds, std::string topics,
+                                            std::string spellings) {
     const std::size_t n = levels.size();
     if (ends.size() != 4 * n || parts.size() != 2 * n) return std::nullopt;
     WordPack pack;
@@ -111,6 +113,7 @@ std::optional<WordPack> WordPack::fromBlobs(std::string words, std::string_view 
     pack.m_withSounds = !sounds.empty() || !topics.empty();
     pack.m_sounds = std::move(sounds);
     pack.m_topics = std::move(topics);
+    pack.m_spellings = std::move(spellings);
     if ((pack.m_withSounds && !pack.indexSounds()) || !pack.holdsTogether()) return std::nullopt;
     return pack;
 }
@@ -141,12 +144,37 @@ bool WordPack::indexSounds() {
     return true;
 }
 
+void WordPack::keepAmerican() {
+    std::uint32_t american = 0;
+    while (american < count() && spellings(american) & bit(spelling::Spelling::American))
+        ++american;
+    m_starts.resize(american + 1);
+    m_words.resize(m_starts.back());
+    for (std::string* perWord : {&m_levels, &m_spellings})
+        if (!perWord->empty()) perWord->resize(american);
+    if (!m_parts.empty()) m_parts.resize(2 * std::size_t{american});
+    // Sounds are read only where they are filtered on, a loop that tests the masks.
+    m_soundStarts.clear();
+    m_sounds.clear();
+    m_topics.clear();
+    m_topicSets.clear();
+    m_withSounds = false;
+}
+
 bool WordPack::holdsTogether() const {
     const std::size_t n = count();
     const bool arrays = !m_levels.empty() || !m_parts.empty();
     if ((arrays && (m_levels.size() != n || m_parts.size() != 2 * n)) ||
-        m_words.size() > UINT32_MAX)
+        m_words.size() > UINT32_MAX || (!m_spellings.empty() && m_spellings.size() != n))
         return false;
+    // American words come first, and nothing names a spelling that does not exist.
+    bool american = true;
+    for (std::size_t i = 0; i < m_spellings.size(); ++i) {
+        const auto mask = static_cast<std::uint8_t>(m_spellings[i]);
+        const bool isAmerican = mask & bit(spelling::Spelling::American);
+        if (mask > spelling::kEverySpelling || (isAmerican && !american)) return false;
+        american = isAmerican;
+    }
     std::uint32_t previous = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
         // Every word has at least one byte and lies inside the words; nothing names a level or
@@ -164,30 +192,35 @@ bool WordPack::holdsTogether() const {
 
 namespace words::pack {
 
-const std::vector<Trigger>& triggers(bool withWordInfo, bool withSounds) {
+const std::vector<Trigger>& triggers(bool withWordInfo, bool withSounds, bool withSpellings) {
 #define TAMBREL_PACK_TRIGGER(table, change)                                            \
     Trigger {                                                                          \
         "word_pack_" table "_" change, table,                                          \
             "CREATE TRIGGER word_pack_" table "_" change " AFTER " change " ON " table \
             " BEGIN DELETE FROM word_pack; END"                                        \
     }
+#define TAMBREL_PACK_TRIGGERS(table)                                              \
+    TAMBREL_PACK_TRIGGER(table, "INSERT"), TAMBREL_PACK_TRIGGER(table, "UPDATE"), \
+        TAMBREL_PACK_TRIGGER(table, "DELETE")
+    // Three a table: the words, then each table the copy was made with.
     static const std::vector<Trigger> all{
-        TAMBREL_PACK_TRIGGER("words", "INSERT"),      TAMBREL_PACK_TRIGGER("words", "UPDATE"),
-        TAMBREL_PACK_TRIGGER("words", "DELETE"),      TAMBREL_PACK_TRIGGER("word_info", "INSERT"),
-        TAMBREL_PACK_TRIGGER("word_info", "UPDATE"),  TAMBREL_PACK_TRIGGER("word_info", "DELETE"),
-        TAMBREL_PACK_TRIGGER("word_sound", "INSERT"), TAMBREL_PACK_TRIGGER("word_sound", "UPDATE"),
-        TAMBREL_PACK_TRIGGER("word_sound", "DELETE"),
+        TAMBREL_PACK_TRIGGERS("words"),
+        TAMBREL_PACK_TRIGGERS("word_info"),
+        TAMBREL_PACK_TRIGGERS("word_sound"),
+        TAMBREL_PACK_TRIGGERS("word_spellings"),
     };
 #undef TAMBREL_PACK_TRIGGER
-    static const std::vector<Trigger> wordsOnly(all.begin(), all.begin() + 3);
-    static const std::vector<Trigger> withInfo(all.begin(), all.begin() + 6);
-    static const std::vector<Trigger> withSoundsOnly = [] {
-        std::vector<Trigger> some(all.begin(), all.begin() + 3);
-        some.insert(some.end(), all.begin() + 6, all.end());
-        return some;
+#undef TAMBREL_PACK_TRIGGERS
+    static const auto sets = [] {
+        std::vector<std::vector<Trigger>> sets(8);
+        for (unsigned flags = 0; flags < 8; ++flags)
+            for (std::size_t table = 0; table < 4; ++table)
+                if (table == 0 || flags & 1u << (table - 1))
+                    sets[flags].insert(sets[flags].end(), all.begin() + 3 * table,
+                                       all.begin() + 3 * table + 3);
+        return sets;
     }();
-    if (withSounds) return withWordInfo ? all : withSoundsOnly;
-    return withWordInfo ? withInfo : wordsOnly;
+    return sets[unsigned{withWordInfo} | unsigned{withSounds} << 1 | unsigned{withSpellings} << 2];
 }
 
 std::string schemaOf(sqlite3* db) {
@@ -208,16 +241,17 @@ std::optional<WordPack> read(const std::string& path, bool information, bool sou
     sqlite3_exec(connection.db, "PRAGMA cache_size = 1; PRAGMA mmap_size = 1073741824", nullptr,
                  nullptr, nullptr);
     Statement stored(connection.db,
-                     "select version, rows, schema, info, rowid, sound from word_pack");
+                     "select version, rows, schema, info, rowid, sound, spelling from word_pack");
     if (!stored.row() || sqlite3_column_int64(stored.statement, 0) != kVersion) return std::nullopt;
     WordPack pack;
     pack.m_withInfo = sqlite3_column_int64(stored.statement, 3) != 0;
     pack.m_withSounds = sqlite3_column_int64(stored.statement, 5) != 0;
+    const bool withSpellings = sqlite3_column_int64(stored.statement, 6) != 0;
     // Nothing has changed the words, their information or the schema since the copy was made.
     Statement rows(connection.db, "select count(*) from words");
     Triggers triggers;
     if (readSchema(connection.db, &triggers) != stored.text(2) ||
-        !triggersHold(triggers, pack.m_withInfo, pack.m_withSounds) || !rows.row() ||
+        !triggersHold(triggers, pack.m_withInfo, pack.m_withSounds, withSpellings) || !rows.row() ||
         sqlite3_column_int64(rows.statement, 0) != sqlite3_column_int64(stored.statement, 1))
         return std::nullopt;
     const sqlite3_int64 rowid = sqlite3_column_int64(stored.statement, 4);
@@ -240,6 +274,9 @@ std::optional<WordPack> read(const std::string& path, bool information, bool sou
     if (information && (!readBlob(connection.db, "levels", rowid, pack.m_levels) ||
                         !readBlob(connection.db, "parts", rowid, pack.m_parts) ||
                         pack.m_levels.size() != pack.count()))
+        return std::nullopt;
+    if (withSpellings && (!readBlob(connection.db, "spellings", rowid, pack.m_spellings) ||
+                          pack.m_spellings.size() != pack.count()))
         return std::nullopt;
     if (sounds && pack.m_withSounds &&
         (!readBlob(connection.db, "sounds", rowid, pack.m_sounds) ||

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Spelling.h"
+
 // A packed copy of the word list, kept in the shipped word database beside `words` so that
 // tambrel-words reads the whole list in a few calls instead of walking 61,000 rows:
 //
@@ -25,7 +27,13 @@
 //       topics  blob      -- the words' topics (core/Topics.h): how many different sets of
 //                         -- them there are (16-bit LE), each set as a 64-bit LE mask, then
 //                         -- per word the number of its set (16-bit LE)
+//       spelling  integer, -- 1: made with table `word_spellings` (core/Spelling.h)
+//       spellings blob     -- per word, the mask of the spellings that have it: one byte
 //   );
+//
+// With `word_spellings`, the words of `words` come first, then the other spellings' own words
+// (those `words` lacks, in the table's order), as the walk of every spelling's query meets them;
+// a spelling's words are those whose mask has its bit, American ones the first of them.
 //
 // It is only an accelerator and must never be believed when stale. Triggers on `words` (and
 // `word_info`, `word_sound`) empty it on any insert, update or delete; it counts only while every
@@ -72,6 +80,16 @@ public:
                         8 * m_topicSets.size() + 2 * std::size_t{i};
         return m_topicSets[static_cast<std::size_t>(p[0] | p[1] << 8)];
     }
+    // Whether the copy was made with the spellings (core/Spelling.h), and word i's mask of them
+    // (every spelling when not).
+    bool withSpellings() const { return !m_spellings.empty(); }
+    std::uint8_t spellings(std::uint32_t i) const {
+        return m_spellings.empty() ? spelling::kEverySpelling
+                                   : static_cast<std::uint8_t>(m_spellings[i]);
+    }
+    // Drops every word after the American ones, the first of the copy: what is left is the
+    // American list.
+    void keepAmerican();
     // Every word end to end; word i is the bytes from starts()[i] to starts()[i + 1].
     std::string_view allWords() const { return m_words; }
     const std::uint32_t* starts() const { return m_starts.data(); }
@@ -81,7 +99,7 @@ public:
     static std::optional<WordPack> fromBlobs(std::string words, std::string_view ends,
                                              std::string levels, std::string parts,
                                              bool withInfo = false, std::string sounds = {},
-                                             std::string topics = {});
+                                             std::string topics = {}, std::string spellings = {});
 
 private:
     friend std::optional<WordPack> pack::read(const std::string& path, bool information,
@@ -101,6 +119,7 @@ private:
     std::string m_sounds, m_topics;
     std::vector<std::uint32_t> m_soundStarts;  // per word where its line starts, then the end
     std::vector<std::uint64_t> m_topicSets;    // the topics blob's sets, as read
+    std::string m_spellings;                   // a mask a word, when made with them
 };
 
 }  // namespace words
@@ -109,7 +128,7 @@ struct sqlite3;
 
 namespace words::pack {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 // The statements that make the copy's triggers, one per table and change; the reader trusts a
 // copy only while sqlite_master holds each of them word for word.
@@ -118,7 +137,8 @@ struct Trigger {
     const char* table;
     const char* sql;
 };
-const std::vector<Trigger>& triggers(bool withWordInfo, bool withSounds = false);
+const std::vector<Trigger>& triggers(bool withWordInfo, bool withSounds = false,
+                                     bool withSpellings = false);
 
 // Every entry of the file's schema but the copy's own table, as one text.
 std::string schemaOf(sqlite3* db);
