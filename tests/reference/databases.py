@@ -42,15 +42,22 @@ def spelled(packed):
     return ";".join(pieces)
 
 
-def make_with_tool(folder, lines, info=None, sounds=None, beyond=(), rules=b""):
+def make_with_tool(folder, lines, info=None, sounds=None, beyond=(), rules=b"", spellings=None):
     """A database as the build makes one: make_word_db over a word file (one row per non-empty
     line, bytes as they are) and an information file (word TAB level TAB pos TAB definitions...),
     with the packed copy. With `sounds` (word, stored pronunciations, topic names), the sound
-    tables too: `beyond` (word, stored pronunciations) and the letter rules' text."""
+    tables too: `beyond` (word, stored pronunciations) and the letter rules' text. With
+    `spellings` (word, spelling names, American form), table word_spellings."""
     words_file = folder.file("words.txt")
     with open(words_file, "wb") as out:
         out.write(b"".join(line + b"\n" for line in lines))
-    command = [MAKE_WORD_DB, words_file, folder.file("words.mdb")]
+    command = [MAKE_WORD_DB]
+    if spellings is not None:
+        command += ["--spellings", folder.file("spellings.tsv")]
+        with open(command[-1], "wb") as out:
+            out.write("".join(f"{w}\t{names}\t{american}\n"
+                              for w, names, american in spellings).encode())
+    command += [words_file, folder.file("words.mdb")]
     if sounds is not None and info is None:
         info = []
     if info is not None:
@@ -74,7 +81,17 @@ def make_with_tool(folder, lines, info=None, sounds=None, beyond=(), rules=b""):
     done = subprocess.run(command, capture_output=True, timeout=60)
     if done.returncode != 0:
         raise AssertionError(f"make_word_db failed: {done.stderr!r}")
-    return command[2]
+    return command[command.index(words_file) + 1]
+
+
+def rows_of(path, table, word):
+    """The rows of `table` for `word`, without the word."""
+    connection = sqlite3.connect(path)
+    try:
+        return [row[1:] for row in connection.execute(
+            f"SELECT * FROM {table} WHERE word = ?", (word,))]
+    finally:
+        connection.close()
 
 
 def sql(path, *statements):

@@ -181,7 +181,7 @@ def filter_key(db_path, options, entry):
             options.max_length, tuple(options.starts), tuple(options.ends), tuple(options.nths),
             options.pattern, options.level, options.parts, options.min_syllables,
             options.max_syllables, options.stress, options.rhymes_with, options.topics,
-            options.needs_sounds())
+            options.needs_sounds(), options.spelling)
 
 
 def passing_rows(db_path, options, entry="first"):
@@ -199,7 +199,7 @@ def passing_rows(db_path, options, entry="first"):
 def _passing_rows(db_path, options, entry):
     targets = rhyme_targets(db_path, options)
     rows = []
-    for row in word_rows(db_path):
+    for row in word_rows(db_path, options.spelling):
         if entry == "first" or len(row.infos) < 2:
             ok = row_passes(row, options, row.info, targets)
         else:

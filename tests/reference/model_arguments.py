@@ -44,6 +44,7 @@ class Options:
     topics: int = 0  # the mask --topic asks for; 0: any
     list_topics: bool = False
     pronounce: bool = False
+    spelling: str = "american"
 
     def needs_information(self):
         return self.level is not None or bool(self.parts) or self.define
@@ -63,7 +64,7 @@ WITH_VALUE = {"count": "n", "n": "n", "length": "l", "l": "l", "min-length": "mi
               "seed": "seed", "output": "o", "o": "o", "database": "database",
               "syllables": "syllables", "min-syllables": "min-syllables",
               "max-syllables": "max-syllables", "stress": "stress",
-              "rhymes-with": "rhymes-with", "topic": "topic"}
+              "rhymes-with": "rhymes-with", "topic": "topic", "spelling": "spelling"}
 WITHOUT_VALUE = {"help": "h", "h": "h", "help-all": "h", "version": "v", "v": "v",
                  "common": "common", "define": "define", "available": "available",
                  "upper": "u", "u": "u", "crlf": "crlf", "unique": "unique",
@@ -72,6 +73,11 @@ SHORT_WITH_VALUE = {"n", "l", "o"}
 SHORT_WITHOUT_VALUE = {"h", "v", "u"}
 LAYOUTS = {"lines", "spaces", "commas", "comma-spaces"}
 SEPARATORS = {"spaces": " ", "commas": ",", "comma-spaces": ", "}
+# The README: --spelling american|british|british-ize|canadian|australian, or us, gb, gb-ize,
+# ca, au. Open: case is not counted (ASCII letters only).
+SPELLINGS = {"american": "american", "us": "american", "british": "british", "gb": "british",
+             "british-ize": "british-ize", "gb-ize": "british-ize", "canadian": "canadian",
+             "ca": "canadian", "australian": "australian", "au": "australian"}
 
 
 def whole_number(text, name):
@@ -264,6 +270,11 @@ def parse_args(arguments):
             parts.add(name)
         options.parts = frozenset(parts)
     read_sound_options(last, values, options)
+    if "spelling" in last:
+        name = "".join(c.lower() if "A" <= c <= "Z" else c for c in last["spelling"])
+        if name not in SPELLINGS:
+            raise Usage(f"--spelling: '{last['spelling']}' is no spelling")
+        options.spelling = SPELLINGS[name]
     options.upper = "u" in values
 
     if "layout" in last and "separator" in last:

@@ -2,6 +2,7 @@
 which rows are words, and what table word_info says of each."""
 
 import os
+import re
 import sqlite3
 from dataclasses import dataclass, field
 from typing import List, Optional
@@ -98,11 +99,53 @@ def cache_key(db_path):
 _rows_cache = {}
 
 
-def word_rows(db_path):
-    """Every row of table `words` that holds a word, in the table's order, with what `word_info`
-    says of it (entries keyed by exactly the same text). Info is empty when the word_info table is
-    missing or has not the four columns; see has_information()."""
+# The README: each spelling's bit in word_spellings.spellings.
+SPELLING_BITS = {"american": 1, "british": 2, "british-ize": 4, "canadian": 8, "australian": 16}
+
+
+def as_integer(value):
+    """A stored value as SQLite's & reads it: the whole number a text or blob begins with."""
+    if value is None or isinstance(value, (int, float)):
+        return int(value or 0)
+    digits = re.match(rb"\s*[+-]?\d+", value)
+    return int(digits.group()) if digits else 0
+
+
+def has_spellings(connection):
+    try:
+        connection.execute("SELECT word, spellings, american FROM word_spellings LIMIT 0")
+        return True
+    except sqlite3.Error:
+        return False
+
+
+def spelling_words(connection, spelling):
+    """The (typeof, value) of the rows that hold a spelling's words, in order. data/README-words.md:
+    American is table `words` as it is. Another spelling: the rows of `words` but those whose word
+    word_spellings names without the spelling's bit, then the words word_spellings gives the bit
+    that `words` lacks, in that table's order. A NULL mask clears no bit and sets none."""
+    rows = [(kind.decode(), data) for kind, data in
+            connection.execute("SELECT typeof(word), word FROM words")]
+    if spelling == "american":
+        return rows
+    bit = SPELLING_BITS[spelling]
+    table = [(kind.decode(), word, mask) for kind, word, mask in connection.execute(
+        "SELECT typeof(word), word, spellings FROM word_spellings")]
+    cleared = {(kind, word) for kind, word, mask in table
+               if kind != "null" and mask is not None and as_integer(mask) & bit == 0}
+    listed = {(kind, data) for kind, data in rows if kind != "null"}
+    own = [(kind, word) for kind, word, mask in table
+           if mask is not None and as_integer(mask) & bit and (kind, word) not in listed]
+    return [row for row in rows if row not in cleared] + own
+
+
+def word_rows(db_path, spelling="american"):
+    """Every row of the spelling's words (table `words` for American) that holds a word, in
+    order, with what `word_info` says of it (entries keyed by exactly the same text). Info is
+    empty when the word_info table is missing or has not the four columns; see
+    has_information()."""
     key = cache_key(db_path)
+    key = key and key + (spelling,)
     if key in _rows_cache:
         return _rows_cache[key]
     connection = open_database(db_path)
@@ -120,8 +163,10 @@ def word_rows(db_path):
         sounds = read_sounds(connection) or {}
         stored = stored_sound_texts(connection)
         rows = []
-        for kind, data in connection.execute("SELECT typeof(word), word FROM words"):
-            word = decode_word((kind.decode(), data))
+        if spelling != "american" and not has_spellings(connection):
+            raise Runtime(f"{db_path}: the word database knows American spelling only")
+        for kind, data in spelling_words(connection, spelling):
+            word = decode_word((kind, data))
             if word is not None:
                 pronunciations, topics = sounds.get(data, ([], 0))
                 rows.append(Row(word, entries.get(data, []), stored.get(data), pronunciations,

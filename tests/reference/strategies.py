@@ -42,6 +42,29 @@ def word_lists(draw, min_size=1, max_size=24):
     return draw(st.permutations(words))
 
 
+# Every name --spelling takes, in the cases a user might type it.
+SPELLING_NAMES = ["american", "us", "british", "gb", "british-ize", "gb-ize", "canadian", "ca",
+                  "australian", "au", "GB", "British", "Au", "english", "gb_ize", ""]
+SHORT_SPELLINGS = ["us", "gb", "gb-ize", "ca", "au"]
+
+
+@st.composite
+def spellings_for(draw, words):
+    """Lines of data/spellings.tsv for make_word_db: some listed words in some spellings only (or
+    none), and words of other spellings that the list lacks, each with an American form from the
+    list, or none."""
+    lines = {}
+    for word in set(words):
+        if "\t" not in word and draw(st.integers(0, 2)) == 0:
+            lines[word] = (draw(st.sets(st.sampled_from(SHORT_SPELLINGS))), "")
+    for word in draw(st.lists(plain_words, max_size=6)):
+        if word not in words:
+            american = draw(st.sampled_from(sorted(w for w in set(words) if "\t" not in w) + [""]))
+            lines[word] = (draw(st.sets(st.sampled_from(SHORT_SPELLINGS[1:]))), american)
+    return [(word, ",".join(sorted(names)), american)
+            for word, (names, american) in sorted(lines.items())]
+
+
 parts_lists = st.lists(st.sampled_from(model.PART_NAMES), min_size=0, max_size=3, unique=True)
 
 
@@ -170,6 +193,8 @@ def filter_arguments(draw, rows=None, chars=CONSTRAINT_CHARS, info=True, sounds=
             spelled = [draw(st.sampled_from([n, n.upper(), " " + n, n.capitalize()]))
                        for n in names]
             option("--pos", ",".join(spelled))
+    if draw(st.integers(0, 5)) == 0:
+        option("--spelling", draw(st.sampled_from(SPELLING_NAMES)))
     if sounds:
         flat = draw(sound_arguments(rows, others))
         for i in range(0, len(flat), 2):

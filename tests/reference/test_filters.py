@@ -72,6 +72,42 @@ class Filters(unittest.TestCase):
         finally:
             folder.close()
 
+    @SOUND_PROPERTY
+    @given(strategies.word_lists(min_size=2), st.sampled_from(
+        ["pack", "no pack", "stale pack", "no spellings"]), st.data())
+    def test_spellings_made_with_the_tool(self, words, kind, data):
+        """word_spellings as make_word_db writes it: listed words in some spellings only, words of
+        other spellings the list lacks; every filter with --spelling, and the same words for a
+        seed from the packed copy as from the rows. A word of another spelling takes what is
+        known of its American form."""
+        folder = databases.Folder()
+        try:
+            info = data.draw(strategies.info_for(words))
+            sounds = data.draw(strategies.sounds_for_tool(words))
+            spellings = None if kind == "no spellings" else data.draw(
+                strategies.spellings_for(words))
+            database = databases.make_with_tool(folder, [w.encode() for w in words], info,
+                                                sounds, spellings=spellings)
+            for word, _, american in spellings or []:
+                if american and word not in words:
+                    for table in ("word_info", "word_sound"):
+                        self.assertEqual(databases.rows_of(database, table, word),
+                                         databases.rows_of(database, table, american),
+                                         f"{table}: {word} as {american}")
+            with_pack(self, database, "pack" if kind == "no spellings" else kind,
+                      "INSERT INTO word_spellings VALUES ('zzq', 2, NULL)")
+            filters = data.draw(strategies.filter_arguments(model.word_rows(database),
+                                                            sounds=data.draw(st.booleans())))
+            filters += ["--spelling", data.draw(st.sampled_from(strategies.SPELLING_NAMES))]
+            support.check_filters(self, database, filters)
+            seeded = filters + ["--seed", "5", "-n", "12"]
+            drawn = support.run(seeded, database)
+            databases.sql(database, "DROP TABLE IF EXISTS word_pack")
+            again = support.run(seeded, database)
+            self.assertEqual((again.status, again.out), (drawn.status, drawn.out), seeded)
+        finally:
+            folder.close()
+
     @SHIPPED_SOUND_PROPERTY
     @given(strategies.filter_arguments(rows=strategies.shipped_sample(), chars=SHIPPED_CHARS,
                                        sounds=True))

@@ -559,7 +559,8 @@ private Q_SLOTS:
         // An option left out of --help is one nobody finds without reading the manual page.
         for (const char* option :
              {"--syllables <N>", "--min-syllables <N>", "--max-syllables <N>", "--stress <P>",
-              "--rhymes-with <WORD>", "--topic <LIST>", "--topics ", "--pronounce "})
+              "--rhymes-with <WORD>", "--topic <LIST>", "--topics ", "--pronounce ",
+              "--spelling <NAME>"})
             QVERIFY2(help.contains(option), option);
         // The program links no Qt, so there are no Qt options to list; --help-all is kept for
         // scripts that use it.
