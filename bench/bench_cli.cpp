@@ -153,6 +153,27 @@ int main() {
                          return timeOne({"shuf", "-r", "-n", "99999", "-o", theirs, list});
                      }),
                  "ratio");
+    // Another spelling's list is not one run of the copy's words: shuf draws from it as a file.
+    if (succeeds({program, "--spelling", "gb", "-n", "1"})) {
+        const QString british = folder.filePath(QStringLiteral("british.txt"));
+        listPassing(program, {"--spelling", "gb"}, british);
+        printSummary(
+            "cli_99999_gb_vs_shuf",
+            medianRatio(
+                kShortPairs,
+                [&] {
+                    return timeOne({program, "-n", "99999", "--spelling", "gb", "-o", ours});
+                },
+                [&] {
+                    return timeOne(
+                        {"shuf", "-r", "-n", "99999", "-o", theirs, QFile::encodeName(british)});
+                }),
+            "ratio");
+    } else {
+        std::fprintf(stderr,
+                     "bench_cli: the word database knows American spelling only; "
+                     "cli_99999_gb_vs_shuf skipped\n");
+    }
     printSummary("cli_filtered_99999_vs_grep_shuf",
                  medianRatio(
                      kShortPairs,

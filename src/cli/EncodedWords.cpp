@@ -166,8 +166,8 @@ EncodedWords loadWords(const CliOptions& options) {
         if (!american && !pack->withSpellings()) throw noSpellings();
         const bool everyWord = tests.empty() && !pattern && !lengths && !withInfo && !withSounds &&
                                !options.upper && !options.unique;
-        if (everyWord && american) {
-            pack->keepAmerican();
+        if (everyWord) {
+            pack->keepSpelling(options.spelling);
             return EncodedWords(std::move(*pack));
         }
         words::WordRow row;

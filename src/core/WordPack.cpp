@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -144,16 +145,25 @@ bool WordPack::indexSounds() {
     return true;
 }
 
-void WordPack::keepAmerican() {
-    std::uint32_t american = 0;
-    while (american < count() && spellings(american) & bit(spelling::Spelling::American))
-        ++american;
-    m_starts.resize(american + 1);
-    m_words.resize(m_starts.back());
+void WordPack::keepSpelling(spelling::Spelling spelling) {
+    const std::uint8_t wanted = bit(spelling);
+    std::uint32_t kept = 0, end = 0;
+    for (std::uint32_t i = 0; i < count(); ++i) {
+        if (!(spellings(i) & wanted)) continue;
+        const std::uint32_t from = m_starts[i], size = m_starts[i + 1] - from;
+        // American words are the copy's first: nothing moves for them.
+        if (from != end) std::memmove(m_words.data() + end, m_words.data() + from, size);
+        end += size;
+        m_starts[++kept] = end;
+        if (!m_levels.empty()) m_levels[kept - 1] = m_levels[i];
+        if (!m_parts.empty()) m_parts.replace(2 * (kept - 1), 2, m_parts, 2 * std::size_t{i}, 2);
+        if (!m_spellings.empty()) m_spellings[kept - 1] = m_spellings[i];
+    }
+    m_starts.resize(kept + 1);
+    m_words.resize(end);
     for (std::string* perWord : {&m_levels, &m_spellings})
-        if (!perWord->empty()) perWord->resize(american);
-    if (!m_parts.empty()) m_parts.resize(2 * std::size_t{american});
-    // Sounds are read only where they are filtered on, a loop that tests the masks.
+        if (!perWord->empty()) perWord->resize(kept);
+    if (!m_parts.empty()) m_parts.resize(2 * std::size_t{kept});
     m_soundStarts.clear();
     m_sounds.clear();
     m_topics.clear();

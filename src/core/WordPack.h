@@ -87,9 +87,9 @@ public:
         return m_spellings.empty() ? spelling::kEverySpelling
                                    : static_cast<std::uint8_t>(m_spellings[i]);
     }
-    // Drops every word after the American ones, the first of the copy: what is left is the
-    // American list.
-    void keepAmerican();
+    // Keeps the words of one spelling only, in their order, in the copy's own memory; what it
+    // knows of their sounds is dropped (a run that filters on sounds tests every word anyway).
+    void keepSpelling(spelling::Spelling spelling);
     // Every word end to end; word i is the bytes from starts()[i] to starts()[i + 1].
     std::string_view allWords() const { return m_words; }
     const std::uint32_t* starts() const { return m_starts.data(); }
