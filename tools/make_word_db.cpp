@@ -5,8 +5,8 @@
 //                     [WORD_SOUNDS.tsv BEYOND.tsv LETTER_SOUNDS.txt]]
 //
 // The spellings (data/spellings.tsv, written by make_words: word TAB short spelling names TAB
-// American form) go into table `word_spellings` (see core/Spelling.h); a word of another
-// spelling that `words` lacks takes its American form's information and sounds.
+// American form TAB level) go into table `word_spellings` (see core/Spelling.h); a word of
+// another spelling that `words` lacks takes its American form's information and sounds.
 //
 // The sounds (data/word-sounds.tsv, written by make_word_sounds) go into table `word_sound`
 // (see core/WordDatabase.h), the dictionary's words beyond the list into `sounds_beyond_list`
@@ -194,17 +194,20 @@ bool fillSounds(sqlite3* db, std::istream& sounds, std::istream& beyond, std::is
     return insert.ok() && exec(db, "COMMIT;");
 }
 
-// word TAB spellings (short names, comma-separated) TAB American form -> word_spellings. Then
-// the words of other spellings borrow what is known of their American forms: WordNet and the
-// pronouncing dictionary are American, and "colour" is said and meant as "color" is.
+// word TAB spellings (short names, comma-separated) TAB American form TAB level ->
+// word_spellings. Then the words of other spellings borrow what is known of their American
+// forms: WordNet and the pronouncing dictionary are American, and "colour" is said and meant as
+// "color" is. One without an American form keeps its own level.
 bool fillSpellings(sqlite3* db, std::istream& in) {
     if (!exec(db,
               "BEGIN; CREATE TABLE word_spellings (word TEXT PRIMARY KEY, spellings INTEGER, "
-              "american TEXT) WITHOUT ROWID;"))
+              "american TEXT) WITHOUT ROWID; CREATE TEMP TABLE own_level (word TEXT, level "
+              "INTEGER);"))
         return false;
     {
         Insert insert(db, "INSERT INTO word_spellings VALUES (?1, ?3, ?2)");
-        for (std::string line; insert.ok() && std::getline(in, line);) {
+        Insert level(db, "INSERT INTO own_level VALUES (?1, ?2)");
+        for (std::string line; insert.ok() && level.ok() && std::getline(in, line);) {
             const std::vector<std::string> f = fieldsOf(line);
             if (f.size() < 2) continue;
             sqlite3_int64 mask = 0;
@@ -218,19 +221,23 @@ bool fillSpellings(sqlite3* db, std::istream& in) {
                 mask |= words::spelling::bit(*spelling);
             }
             insert.row({f[0], f.size() > 2 ? f[2] : ""}, {mask});
+            if (f.size() > 3 && !f[3].empty()) level.row({f[0]}, {std::atoi(f[3].c_str())});
         }
-        if (!insert.ok()) return false;
+        if (!insert.ok() || !level.ok()) return false;
     }
     const bool info = tableExists(db, "word_info"), sounds = tableExists(db, "word_sound");
     return (!info || exec(db,
                           "INSERT INTO word_info SELECT s.word, i.level, i.pos, i.definitions "
                           "FROM word_spellings s JOIN word_info i ON i.word = s.american "
-                          "WHERE s.word NOT IN (SELECT word FROM words);")) &&
+                          "WHERE s.word NOT IN (SELECT word FROM words); "
+                          "INSERT INTO word_info SELECT word, level, NULL, NULL FROM own_level "
+                          "WHERE word NOT IN (SELECT word FROM word_info) AND "
+                          "word NOT IN (SELECT word FROM words);")) &&
            (!sounds || exec(db,
                             "INSERT INTO word_sound SELECT s.word, d.source, d.pronunciations, "
                             "d.topics FROM word_spellings s JOIN word_sound d ON d.word = "
                             "s.american WHERE s.word NOT IN (SELECT word FROM words);")) &&
-           exec(db, "COMMIT;");
+           exec(db, "DROP TABLE own_level; COMMIT;");
 }
 
 // The share of the list's words that have a part of speech and a definition, overall and for

@@ -4,7 +4,8 @@
 // Usage: node make_words.mjs SCOWL_DIR CUSS_INDEX_JS DATA_DIR WORDS_OUT OFFENSIVE_OUT SPELLINGS_OUT
 //
 // WORDS_OUT is the American list; SPELLINGS_OUT names every word whose spellings are not all
-// five, with them and, for a word American English spells another way, its American form.
+// five, with them and, for a word American English spells another way, its American form and
+// its level.
 //
 // Every entry is counted under the first rule that drops it, so the counts add up to the
 // entries read.
@@ -124,6 +125,12 @@ const spellingSets = SPELLINGS.map(([, category], i) => (i === 0 ? kept : judge(
   ['english-words', category].flatMap((c) => SIZES.map((s) => `${c}.${s}`))
     .flatMap((name) => readList(name))).kept));
 const union = new Set(spellingSets.flatMap((set) => [...set]));
+// A word of the other spellings' own is as common as the smallest size list of theirs that holds
+// it, level 1 (size 10) to 5 (size 50), as make_word_info counts the American words.
+const ownLevel = new Map();
+SIZES.forEach((size, i) => SPELLINGS.slice(1).forEach(([, category]) => {
+  for (const word of readList(`${category}.${size}`)) if (!ownLevel.has(word)) ownLevel.set(word, i + 1);
+}));
 
 // How American English spells a word the other spellings spell their way: the regular
 // correspondences, then the exceptions of spelling-exceptions.txt, each a replacement of one
@@ -160,7 +167,7 @@ writeFileSync(spellingsOut, differing.map((w) => {
   const names = SPELLINGS.filter((_, i) => spellingSets[i].has(w)).map(([name]) => name);
   const american = kept.has(w) ? '' : americanOf(w);
   if (!kept.has(w) && !american) withoutAmerican.push(w);
-  return `${w}\t${names.join(',')}\t${american}\n`;
+  return `${w}\t${names.join(',')}\t${american}\t${kept.has(w) ? '' : ownLevel.get(w)}\n`;
 }).join(''));
 
 const fmt = (n) => n.toLocaleString('en-US');
