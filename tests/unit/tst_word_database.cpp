@@ -231,6 +231,11 @@ private Q_SLOTS:
             << "update word_pack set topics = substr(topics, 1, 2) || x'00000000000000f0' || "
                "substr(topics, 11)"
             << false;
+        QTest::addRow("spelling changed") << "update word_spellings set spellings = 1" << false;
+        QTest::addRow("a spelling that does not exist")
+            << "update word_pack set spellings = substr(spellings, 1, 3) || x'20'" << false;
+        QTest::addRow("an American word after another's")
+            << "update word_pack set spellings = x'02' || substr(spellings, 2)" << false;
         QTest::addRow("other version") << "update word_pack set version = version + 1" << false;
         QTest::addRow("two copies") << "insert into word_pack select * from word_pack" << false;
         QTest::addRow("no copy") << "drop table word_pack" << false;
@@ -244,13 +249,23 @@ private Q_SLOTS:
         execOnWordDb(path, "insert into words values (null), (x'00ff')");
         addWordInfo(path, {{"café", 2, "noun,verb", "a coffee house"}});
         addWordSounds(path, {{"café", "k ae0 . f ey1", quint64{1} << 13}, {"by", "b ay1", 0}});
+        // "by" is not Australian here; "colour" is British and Australian, and not American.
+        execOnWordDb(path,
+                     "create table word_spellings (word text primary key, spellings integer, "
+                     "american text) without rowid; insert into word_spellings values "
+                     "('by', 15, null), ('colour', 18, 'color')");
         addWordPack(path);
         if (!edit.isEmpty()) execOnWordDb(path, edit);
         const auto pack = words::pack::read(QFile::encodeName(path).toStdString(), true, true);
         QCOMPARE(bool(pack), trusted);
         if (!pack) return;
-        // Text rows only, in the rows' order, with their information beside them.
-        QCOMPARE(pack->count(), 3u);
+        // Text rows only, in the rows' order, with their information beside them; the other
+        // spellings' own words last.
+        QCOMPARE(pack->count(), 4u);
+        QCOMPARE(pack->word(3), std::string_view("colour"));
+        QCOMPARE(pack->spellings(0), words::spelling::kEverySpelling);
+        QCOMPARE(pack->spellings(2), 15);
+        QCOMPARE(pack->spellings(3), 18);
         QCOMPARE(pack->word(1), std::string_view("café"));
         QCOMPARE(pack->word(2), std::string_view("by"));
         QCOMPARE(pack->level(1), 2);
