@@ -402,6 +402,37 @@ private Q_SLOTS:
             QCOMPARE(fromCopy.out, run(arguments, rows).out);
         }
     }
+    // Each spelling's words on the shipped list, and what a word spelt otherwise knows: its
+    // American form's.
+    void spellingsOnTheShippedList() {
+        const QString shipped = QFileInfo(TAMBREL_WORDS_PROGRAM).dir().filePath("dbWords.mdb");
+        // Every word that passes: as many as --available counts, none twice.
+        const auto passing = [&](const char* spelling, const char* pattern) {
+            const QStringList asked = {"--spelling", spelling, "--pattern", pattern};
+            const QString count =
+                QString::fromUtf8(run(QStringList(asked) << "--available", shipped).out)
+                    .section('\n', 0, 0)
+                    .section(' ', 1);
+            return distinct(run(QStringList(asked) << "--unique"
+                                                   << "-n" << count,
+                                shipped)
+                                .out);
+        };
+        QCOMPARE(passing("us", "colo*r"), (QSet<QString>{"color", "colonizer"}));
+        QCOMPARE(passing("British", "colo*r"), (QSet<QString>{"colour", "coloniser"}));
+        QCOMPARE(passing("gb", "organi?e"), QSet<QString>{"organise"});
+        QCOMPARE(passing("gb-ize", "organi?e"), QSet<QString>{"organize"});
+        QCOMPARE(passing("us", "cent??"), QSet<QString>{"center"});
+        QCOMPARE(passing("ca", "cent??"), QSet<QString>{"centre"});
+        const auto defined = [&](const char* spelling, const char* word) {
+            const QByteArray line = run({"--spelling", spelling, "--pattern", word, "--define",
+                                         "--pronounce", "-n", "1"},
+                                        shipped)
+                                        .out;
+            return line.mid(line.indexOf('\t'));
+        };
+        QCOMPARE(defined("gb", "colour"), defined("us", "color"));
+    }
     void packedCopyIsReadOnlyWhileCurrent() {
         const QString packed = m_dir.filePath("tampered.mdb");
         writeWordDb(packed, {"tea"});
@@ -557,10 +588,9 @@ private Q_SLOTS:
         const QByteArray help = run({"--help"}).out;
         QVERIFY(help.contains("--nth <N|last>"));
         // An option left out of --help is one nobody finds without reading the manual page.
-        for (const char* option :
-             {"--syllables <N>", "--min-syllables <N>", "--max-syllables <N>", "--stress <P>",
-              "--rhymes-with <WORD>", "--topic <LIST>", "--topics ", "--pronounce ",
-              "--spelling <NAME>"})
+        for (const char* option : {"--syllables <N>", "--min-syllables <N>", "--max-syllables <N>",
+                                   "--stress <P>", "--rhymes-with <WORD>", "--topic <LIST>",
+                                   "--topics ", "--pronounce ", "--spelling <NAME>"})
             QVERIFY2(help.contains(option), option);
         // The program links no Qt, so there are no Qt options to list; --help-all is kept for
         // scripts that use it.
