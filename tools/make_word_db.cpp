@@ -1,12 +1,16 @@
 // Builds the word database the program ships with from a plain word list (one word a line) and,
 // when given, what is known of each word (data/word-info.tsv, written by make_word_info) into
 // table `word_info` beside `words`.
-// Usage: make_word_db [--spellings SPELLINGS.tsv] WORDS.txt OUT.mdb [WORD_INFO.tsv
-//                     [WORD_SOUNDS.tsv BEYOND.tsv LETTER_SOUNDS.txt]]
+// Usage: make_word_db [--spellings SPELLINGS.tsv] [--kinds KIND_SENSES.tsv WORD_KINDS.tsv]
+//                     WORDS.txt OUT.mdb [WORD_INFO.tsv [WORD_SOUNDS.tsv BEYOND.tsv
+//                     LETTER_SOUNDS.txt]]
 //
 // The spellings (data/spellings.tsv, written by make_words: word TAB short spelling names TAB
 // American form TAB level) go into table `word_spellings` (see core/Spelling.h); a word of
 // another spelling that `words` lacks takes its American form's information and sounds.
+//
+// The kinds (data/kind-senses.tsv and data/word-kinds.tsv, written by make_word_kinds) go into
+// table `kind_tree` and two columns of `word_sound` (see core/WordKinds.h), with the sounds only.
 //
 // The sounds (data/word-sounds.tsv, written by make_word_sounds) go into table `word_sound`
 // (see core/WordDatabase.h), the dictionary's words beyond the list into `sounds_beyond_list`
@@ -15,6 +19,7 @@
 //
 // The database is written to a temporary file and renamed into place, so an interrupted
 // build never leaves a half-filled database beside the program.
+#include "KindTables.h"
 #include "WordPackWriter.h"
 #include "core/PhoneCode.h"
 #include "core/Spelling.h"
@@ -268,19 +273,29 @@ bool reportCoverage(sqlite3* db) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ifstream spellings;
-    if (argc > 2 && std::string(argv[1]) == "--spellings") {
-        spellings.open(argv[2], std::ios::binary);
-        if (!spellings) {
-            std::cerr << "make_word_db: cannot read " << argv[2] << '\n';
-            return 1;
+    std::ifstream spellings, kinds[2];
+    // The options first, each file opened as it comes.
+    while (argc > 2 && std::string(argv[1]).starts_with("--")) {
+        const std::string option = argv[1];
+        std::ifstream* files = option == "--spellings" ? &spellings
+                               : option == "--kinds"   ? kinds
+                                                       : nullptr;
+        const int count = option == "--kinds" ? 2 : 1;
+        if (!files || argc < 2 + count) break;
+        for (int i = 0; i < count; ++i) {
+            files[i].open(argv[2 + i], std::ios::binary);
+            if (!files[i]) {
+                std::cerr << "make_word_db: cannot read " << argv[2 + i] << '\n';
+                return 1;
+            }
         }
-        argv += 2;
-        argc -= 2;
+        argv += 1 + count;
+        argc -= 1 + count;
     }
     if (argc != 3 && argc != 4 && argc != 7) {
-        std::cerr << "usage: make_word_db [--spellings SPELLINGS.tsv] WORDS.txt OUT.mdb "
-                     "[WORD_INFO.tsv [WORD_SOUNDS.tsv BEYOND.tsv LETTER_SOUNDS.txt]]\n";
+        std::cerr << "usage: make_word_db [--spellings SPELLINGS.tsv] [--kinds KIND_SENSES.tsv "
+                     "WORD_KINDS.tsv] WORDS.txt OUT.mdb [WORD_INFO.tsv [WORD_SOUNDS.tsv "
+                     "BEYOND.tsv LETTER_SOUNDS.txt]]\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -310,14 +325,17 @@ int main(int argc, char** argv) {
 
     sqlite3* db = nullptr;
     long count = 0;
-    bool ok = sqlite3_open(temporary.c_str(), &db) == SQLITE_OK && fill(db, in, count) &&
-              (!info.is_open() || (fillInfo(db, info) && reportCoverage(db))) &&
-              (!sounds[0].is_open() || fillSounds(db, sounds[0], sounds[1], sounds[2])) &&
-              (!spellings.is_open() || fillSpellings(db, spellings)) &&
-              exec(db, "PRAGMA page_size = 65536; VACUUM;");
-    if (sqlite3_close(db) != SQLITE_OK) ok = false;
-    // The packed copy goes in last, read from the finished file as the command line reads it.
     std::string error;
+    bool ok =
+        sqlite3_open(temporary.c_str(), &db) == SQLITE_OK && fill(db, in, count) &&
+        (!info.is_open() || (fillInfo(db, info) && reportCoverage(db))) &&
+        (!sounds[0].is_open() || fillSounds(db, sounds[0], sounds[1], sounds[2])) &&
+        (!spellings.is_open() || fillSpellings(db, spellings)) &&
+        (!kinds[0].is_open() || !sounds[0].is_open() || fillKinds(db, kinds[0], kinds[1], error)) &&
+        exec(db, "PRAGMA page_size = 65536; VACUUM;");
+    if (sqlite3_close(db) != SQLITE_OK) ok = false;
+    if (!error.empty()) std::cerr << "make_word_db: " << error << '\n';
+    // The packed copy goes in last, read from the finished file as the command line reads it.
     if (ok && !writeWordPack(temporary, error)) {
         std::cerr << "make_word_db: " << error << '\n';
         ok = false;

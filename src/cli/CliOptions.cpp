@@ -2,6 +2,7 @@
 
 #include "cli/FilterOptions.h"
 #include "cli/HelpText.h"
+#include "cli/KindOptions.h"
 #include "cli/OptionValues.h"
 #include "cli/OutputOptions.h"
 #include "cli/SoundOptions.h"
@@ -35,7 +36,7 @@ const option* allOptions() {
     static const std::vector<option> table = [] {
         std::vector<option> all(std::begin(kGeneralOptions), std::end(kGeneralOptions));
         for (const std::span<const option> theme :
-             {filterOptions(), outputOptions(), soundOptions()})
+             {filterOptions(), outputOptions(), soundOptions(), kindOptions()})
             all.insert(all.end(), theme.begin(), theme.end());
         all.push_back({nullptr, 0, nullptr, 0});
         return all;
@@ -123,6 +124,7 @@ CliOptions parseCommandLine(int argc, char** argv) {
     if (values.isSet('n')) options.count = wholeNumber(values, 'n');
     readFilters(values, options);
     readSounds(values, options);
+    readKinds(values, options);
     readOutput(values, options);
     return options;
 }

@@ -4,6 +4,7 @@
 #include "core/Spelling.h"
 #include "core/TextLayout.h"
 #include "core/WordFilter.h"
+#include "core/WordKinds.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,9 @@ struct CliOptions {
     std::uint64_t topics = 0;         // 0: any; else a core/Topics.h mask of which one must fit
     bool listTopics = false;          // every topic and how many words pass in it, not words
     bool pronounce = false;           // a tab, the syllables, a tab and the pronunciation per word
+    // What a word must be a kind of, one of them at least; empty: anything.
+    std::vector<words::kinds::Asked> kindOf;
+    std::optional<std::string> senses;     // a noun whose senses to list instead of words
     std::optional<std::uint64_t> perLine;  // words per line, joined by the separator
     bool available = false;                // the figures of the choice instead of words
     bool upper = false;

@@ -4,6 +4,7 @@
 #include "cli/CliOptions.h"
 #include "cli/EncodedWords.h"
 #include "cli/IndexDraw.h"
+#include "cli/KindWords.h"
 #include "cli/SystemRandom.h"
 #include "cli/WordSink.h"
 #include "core/TextLayout.h"
@@ -139,6 +140,12 @@ std::string topicList(const EncodedWords& words, const CliOptions& options) {
 }  // namespace
 
 int runCli(const CliOptions& options) {
+    if (options.senses) {
+        const std::string list = senseList(options, databasePath(options));
+        WordSink sink(options.output);
+        if (sink.write(list)) sink.finish();
+        return 0;
+    }
     const EncodedWords words = loadWords(options);
     const std::uint32_t n = words.count();
     if (options.listTopics) {

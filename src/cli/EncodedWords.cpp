@@ -1,6 +1,7 @@
 #include "cli/EncodedWords.h"
 
 #include "cli/CliOptions.h"
+#include "cli/KindWords.h"
 #include "cli/ProgramFolder.h"
 #include "core/FileSystem.h"
 #include "core/PhoneCode.h"
@@ -75,10 +76,15 @@ words::sound::SoundCriteria soundCriteria(const CliOptions& options, const std::
 
 }  // namespace
 
-EncodedWords loadWords(const CliOptions& options) {
+std::string databasePath(const CliOptions& options) {
     const std::string path =
         options.database.empty() ? program_folder::file("dbWords.mdb") : options.database;
     if (!words::files::exists(path)) throw CliFailure{CliFailure::Runtime, path + ": no such file"};
+    return path;
+}
+
+EncodedWords loadWords(const CliOptions& options) {
+    const std::string path = databasePath(options);
     std::vector<words::filter::WordTest> tests;
     for (const LetterRule& rule : options.rules) tests.emplace_back(rule.position, rule.filter);
     const std::optional<words::WordPattern> pattern =
@@ -90,6 +96,8 @@ EncodedWords loadWords(const CliOptions& options) {
     const bool withInfo = options.level || options.parts || options.define;
     const bool withSounds = options.withSounds();
     const words::sound::SoundTest soundTest(soundCriteria(options, path));
+    const std::optional<WordSet> ofKinds =
+        options.kindOf.empty() ? std::nullopt : std::optional(wordsOfKinds(options, path));
 
     std::string entry;
     std::unordered_set<std::string> written;
@@ -109,6 +117,7 @@ EncodedWords loadWords(const CliOptions& options) {
         // A word without the letter to test passes, as it does in the window.
         for (const words::filter::WordTest& test : tests)
             if (test(row.word) == words::filter::Verdict::Fails) return false;
+        if (ofKinds && !ofKinds->contains(row.word)) return false;
         if (withSounds && !(fromPack ? soundTest.packed(row.word, storedSounds, row.topics)
                                      : soundTest(row.word, row.pronunciations, row.topics)))
             return false;
@@ -165,7 +174,7 @@ EncodedWords loadWords(const CliOptions& options) {
         if (withSounds && !pack->withSounds()) throw noSounds(path);
         if (!american && !pack->withSpellings()) throw noSpellings();
         const bool everyWord = tests.empty() && !pattern && !lengths && !withInfo && !withSounds &&
-                               !options.upper && !options.unique;
+                               !ofKinds && !options.upper && !options.unique;
         if (everyWord) {
             pack->keepSpelling(options.spelling);
             return EncodedWords(std::move(*pack));

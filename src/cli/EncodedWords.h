@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,9 @@ private:
     std::optional<words::WordPack> m_pack;
     std::array<std::uint32_t, 64> m_topicCounts{};
 };
+
+// The word database a run reads: the one named, else dbWords.mdb beside the program.
+std::string databasePath(const CliOptions& options);
 
 // Reads the word database (read only, as the window does) and keeps the words that pass.
 // Throws CliFailure when the database cannot be read.

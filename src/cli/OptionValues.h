@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// What the option readers of each theme (FilterOptions, SoundOptions, OutputOptions) share: the
+// What the option readers of each theme (FilterOptions, SoundOptions, KindOptions,
+// OutputOptions) share: the
 // options' codes, what was typed for them, and the readers of numbers.
 namespace cli_options {
 
@@ -44,6 +45,8 @@ enum Code : int {
     Topics,
     Pronounce,
     Spelling_,
+    KindOf,
+    Senses,
 };
 
 // The name an option is known by in messages: its long name, or its letter.

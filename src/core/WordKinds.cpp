@@ -1,0 +1,130 @@
+#include "core/WordKinds.h"
+
+#include "core/FileSystem.h"
+#include "core/Unicode.h"
+
+#include <sqlite3.h>
+
+namespace words::kinds {
+
+namespace {
+
+std::string_view bytesOf(sqlite3_stmt* statement, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return bytes ? std::string_view(
+                       bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                 : std::string_view();
+}
+
+struct Statement {
+    sqlite3_stmt* statement = nullptr;
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) statement = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+};
+
+}  // namespace
+
+std::optional<std::vector<Asked>> askedOf(std::string_view list, std::string& bad) {
+    std::vector<Asked> asked;
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view piece = unicode::trimmed(list.substr(0, comma));
+        Asked one{std::string(piece)};
+        const std::size_t dot = piece.rfind('.');
+        const std::string_view number =
+            dot == std::string_view::npos ? std::string_view() : piece.substr(dot + 1);
+        if (dot != std::string_view::npos &&
+            number.find_first_not_of("0123456789") == std::string_view::npos) {
+            one.noun = std::string(piece.substr(0, dot));
+            one.sense = 0;
+            for (const char digit : number.substr(0, 9))
+                one.sense = one.sense * 10 + static_cast<std::uint32_t>(digit - '0');
+            if (number.size() > 9) one.sense = UINT32_MAX;
+        }
+        if (one.noun.empty() || one.sense == 0) {
+            bad = std::string(piece);
+            return std::nullopt;
+        }
+        asked.push_back(std::move(one));
+        if (comma == std::string_view::npos) return asked;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+KindReader::~KindReader() {
+    close();
+}
+
+bool KindReader::open(const std::string& path) {
+    close();
+    if (!files::isRegularFile(path) ||
+        sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
+        close();
+        return false;
+    }
+    const Statement tree(m_db, "select parents, names from kind_tree");
+    const Statement columns(m_db, "select word, kinds, senses from word_sound limit 0");
+    if (tree.statement && columns.statement && sqlite3_step(tree.statement) == SQLITE_ROW) {
+        const auto* names = reinterpret_cast<const char*>(sqlite3_column_text(tree.statement, 1));
+        m_tree = KindTree::fromStored(
+            bytesOf(tree.statement, 0),
+            names ? std::string_view(
+                        names, static_cast<std::size_t>(sqlite3_column_bytes(tree.statement, 1)))
+                  : std::string_view());
+    }
+    if (!m_tree) close();
+    return m_tree.has_value();
+}
+
+void KindReader::close() {
+    m_tree.reset();
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+std::optional<std::vector<std::uint32_t>> KindReader::numbersOf(const char* column,
+                                                                std::string_view word) const {
+    if (!m_db) return std::nullopt;
+    const std::string sql = std::string("select ") + column + " from word_sound where word = ?1";
+    const Statement query(m_db, sql.c_str());
+    if (!query.statement) return std::nullopt;
+    sqlite3_bind_text(query.statement, 1, word.data(), static_cast<int>(word.size()),
+                      SQLITE_STATIC);
+    if (sqlite3_step(query.statement) != SQLITE_ROW ||
+        sqlite3_column_type(query.statement, 0) != SQLITE_BLOB)
+        return std::nullopt;
+    return unpackNumbers(bytesOf(query.statement, 0));
+}
+
+std::optional<std::vector<std::uint32_t>> KindReader::sensesOf(std::string_view noun) const {
+    auto senses = numbersOf("senses", noun);
+    if (senses && senses->empty()) return std::nullopt;
+    return senses;
+}
+
+std::vector<std::uint32_t> KindReader::kindsOf(std::string_view word) const {
+    return numbersOf("kinds", word).value_or(std::vector<std::uint32_t>());
+}
+
+void KindReader::forEachWord(
+    const std::function<void(std::string_view word, std::string_view kinds)>& each) const {
+    if (!m_db) return;
+    const Statement rows(m_db, "select word, kinds from word_sound where kinds is not null");
+    while (rows.statement && sqlite3_step(rows.statement) == SQLITE_ROW) {
+        // Only text is a word and only a blob kinds, as everywhere else.
+        if (sqlite3_column_type(rows.statement, 0) != SQLITE_TEXT ||
+            sqlite3_column_type(rows.statement, 1) != SQLITE_BLOB)
+            continue;
+        const auto* word = reinterpret_cast<const char*>(sqlite3_column_text(rows.statement, 0));
+        each(std::string_view(word,
+                              static_cast<std::size_t>(sqlite3_column_bytes(rows.statement, 0))),
+             bytesOf(rows.statement, 1));
+    }
+}
+
+}  // namespace words::kinds
