@@ -211,7 +211,7 @@ int main() {
                      1000,
                  "ms");
 
-    // Drawing by sound or topic against what the standard tools do with the passing words
+    // Drawing by sound, topic or kind against what the standard tools do with the passing words
     // listed beforehand: grep picks them out of the whole list by exact line, shuf draws.
     const auto vsGrepShuf = [&](const char* name, const QStringList& filters) {
         const QString passing = folder.filePath(QString::fromLatin1(name) + ".txt");
@@ -235,6 +235,14 @@ int main() {
         std::fprintf(stderr,
                      "bench_cli: the word database does not know how its words sound; "
                      "cli_rhyme_99999_vs_grep_shuf and cli_topic_99999_vs_grep_shuf skipped\n");
+    }
+
+    if (succeeds({program, "--kind-of", "animal", "-n", "1"})) {
+        vsGrepShuf("cli_kind_99999_vs_grep_shuf", {"--kind-of", "animal"});
+    } else {
+        std::fprintf(stderr,
+                     "bench_cli: the word database does not know what kind of thing its words "
+                     "are; cli_kind_99999_vs_grep_shuf skipped\n");
     }
 
     // The word information comes with the shipped database only once it has been filled in.

@@ -1,7 +1,9 @@
 #include "WordPackWriter.h"
 
+#include "core/KindTree.h"
 #include "core/PhoneCode.h"
 #include "core/WordDatabase.h"
+#include "core/WordKinds.h"
 #include "core/WordPack.h"
 #include "core/WordsFailure.h"
 
@@ -15,9 +17,43 @@
 namespace {
 
 struct Blobs {
-    bool withInfo = false, withSounds = false, withSpellings = false;
-    std::string words, ends, levels, parts, sounds, topics, spellings;
+    bool withInfo = false, withSounds = false, withSpellings = false, withKinds = false;
+    std::string words, ends, levels, parts, sounds, topics, spellings, kinds;
 };
+
+// The words of each kind (see core/WordPack.h), from the kinds each word has in word_sound.
+std::string kindsBlob(const std::string& path, const std::string& words, const std::string& ends) {
+    std::map<std::string, std::string, std::less<>> kindsOf;
+    words::kinds::KindReader reader;
+    reader.open(path);
+    reader.forEachWord([&kindsOf](std::string_view word, std::string_view kinds) {
+        kindsOf.emplace(word, kinds);
+    });
+    std::map<std::uint32_t, std::vector<std::uint32_t>> wordsOf;
+    std::uint32_t start = 0;
+    for (std::uint32_t i = 0; 4 * std::size_t{i} < ends.size(); ++i) {
+        const auto* end = reinterpret_cast<const unsigned char*>(ends.data()) + 4 * std::size_t{i};
+        const std::uint32_t stop =
+            end[0] | end[1] << 8 | end[2] << 16 | std::uint32_t{end[3]} << 24;
+        const auto found = kindsOf.find(std::string_view(words).substr(start, stop - start));
+        start = stop;
+        if (found == kindsOf.end()) continue;
+        for (const std::uint32_t sense :
+             words::kinds::unpackNumbers(found->second).value_or(std::vector<std::uint32_t>()))
+            wordsOf[sense].push_back(i);
+    }
+    std::vector<std::uint32_t> numbers;
+    for (const auto& [sense, indices] : wordsOf) {
+        numbers.push_back(sense);
+        numbers.push_back(static_cast<std::uint32_t>(indices.size()));
+        std::uint32_t previous = 0;
+        for (const std::uint32_t index : indices) {
+            numbers.push_back(index - previous);
+            previous = index;
+        }
+    }
+    return words::kinds::packNumbers(numbers);
+}
 
 // Table word_spellings as the spellings' statements read it: a NULL mask is no mask at all, which
 // keeps a word of `words` in every spelling and a word of its own in none.
@@ -92,6 +128,10 @@ Blobs collect(const std::string& path) {
     if (blobs.withSpellings)
         database.forEachWord(blobs.withInfo, false, 0, each, blobs.withSounds,
                              words::spelling::wordsBeyondAmerican());
+    words::kinds::KindReader kinds;
+    blobs.withKinds = kinds.open(path);
+    kinds.close();
+    if (blobs.withKinds) blobs.kinds = kindsBlob(path, blobs.words, blobs.ends);
     if (!blobs.withSounds) return blobs;
     // A few thousand different sets of topics, each stored once.
     if (sets.size() > 0xFFFF) throw words::WordsFailure("too many different sets of topics");
@@ -123,7 +163,7 @@ public:
         if (sqlite3_prepare_v2(
                 m_db,
                 "INSERT INTO word_pack VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
-                "?13)",
+                "?13, ?14, ?15)",
                 -1, &insert, nullptr) != SQLITE_OK)
             fail();
         const std::string schema = words::pack::schemaOf(m_db);
@@ -142,6 +182,9 @@ public:
         sqlite3_bind_int(insert, column++, blobs.withSpellings);
         sqlite3_bind_blob64(insert, column++, blobs.spellings.data(),
                             static_cast<sqlite3_uint64>(blobs.spellings.size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert, column++, blobs.withKinds);
+        sqlite3_bind_blob64(insert, column++, blobs.kinds.data(),
+                            static_cast<sqlite3_uint64>(blobs.kinds.size()), SQLITE_STATIC);
         const bool inserted = sqlite3_step(insert) == SQLITE_DONE;
         sqlite3_finalize(insert);
         if (!inserted) fail();
@@ -172,10 +215,10 @@ bool writeWordPack(const std::string& path, std::string& error) {
             "BEGIN; DROP TABLE IF EXISTS word_pack; CREATE TABLE word_pack (version INTEGER, "
             "rows INTEGER, schema TEXT, info INTEGER, words BLOB, ends BLOB, levels BLOB, "
             "parts BLOB, sound INTEGER, sounds BLOB, topics BLOB, spelling INTEGER, spellings "
-            "BLOB)");
+            "BLOB, kind INTEGER, kinds BLOB)");
         // The triggers first: the schema the copy records holds them.
-        for (const words::pack::Trigger& trigger :
-             words::pack::triggers(blobs.withInfo, blobs.withSounds, blobs.withSpellings))
+        for (const words::pack::Trigger& trigger : words::pack::triggers(
+                 blobs.withInfo, blobs.withSounds, blobs.withSpellings, blobs.withKinds))
             writer.run(trigger.sql);
         writer.insert(blobs);
         writer.run("COMMIT");

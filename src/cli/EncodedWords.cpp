@@ -96,8 +96,12 @@ EncodedWords loadWords(const CliOptions& options) {
     const bool withInfo = options.level || options.parts || options.define;
     const bool withSounds = options.withSounds();
     const words::sound::SoundTest soundTest(soundCriteria(options, path));
-    const std::optional<WordSet> ofKinds =
-        options.kindOf.empty() ? std::nullopt : std::optional(wordsOfKinds(options, path));
+    // What a word must be a kind of: the rows' words of those kinds, or the packed copy's.
+    const std::optional<std::vector<bool>> kinds =
+        options.kindOf.empty() ? std::nullopt : std::optional(askedKinds(options, path));
+    std::optional<WordSet> kindWords;
+    std::vector<bool> packedKinds;
+    std::uint32_t packed = 0;  // the packed copy's word at hand
 
     std::string entry;
     std::unordered_set<std::string> written;
@@ -117,7 +121,8 @@ EncodedWords loadWords(const CliOptions& options) {
         // A word without the letter to test passes, as it does in the window.
         for (const words::filter::WordTest& test : tests)
             if (test(row.word) == words::filter::Verdict::Fails) return false;
-        if (ofKinds && !ofKinds->contains(row.word)) return false;
+        if (kinds && !(kindWords ? kindWords->contains(row.word) : packedKinds[packed]))
+            return false;
         if (withSounds && !(fromPack ? soundTest.packed(row.word, storedSounds, row.topics)
                                      : soundTest(row.word, row.pronunciations, row.topics)))
             return false;
@@ -169,20 +174,27 @@ EncodedWords loadWords(const CliOptions& options) {
     };
     // The packed copy, when the file has one that can be trusted, gives the very rows the walk
     // below would, in a few reads; definitions are not in it.
-    if (auto pack = options.define ? std::nullopt : words::pack::read(path, withInfo, withSounds)) {
+    if (auto pack = options.define
+                        ? std::nullopt
+                        : words::pack::read(path, withInfo, withSounds, kinds.has_value())) {
         if (withInfo && !pack->withInfo()) throw noInformation();
         if (withSounds && !pack->withSounds()) throw noSounds(path);
         if (!american && !pack->withSpellings()) throw noSpellings();
         const bool everyWord = tests.empty() && !pattern && !lengths && !withInfo && !withSounds &&
-                               !ofKinds && !options.upper && !options.unique;
+                               !kinds && !options.upper && !options.unique;
         if (everyWord) {
             pack->keepSpelling(options.spelling);
             return EncodedWords(std::move(*pack));
         }
+        if (kinds && pack->withKinds())
+            packedKinds = pack->ofKinds(*kinds);
+        else if (kinds)
+            kindWords = wordsOfKinds(*kinds, path);
         words::WordRow row;
         std::string sounds;
         fromPack = true;
         for (std::uint32_t i = 0; i < pack->count(); ++i) {
+            packed = i;
             if (!(pack->spellings(i) & spellingBit)) continue;
             row.word = pack->word(i);
             row.level = pack->level(i);
@@ -198,6 +210,7 @@ EncodedWords loadWords(const CliOptions& options) {
         }
         return words;
     }
+    if (kinds) kindWords = wordsOfKinds(*kinds, path);
     words::WordDatabase database;
     try {
         database.open(path);

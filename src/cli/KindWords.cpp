@@ -35,7 +35,21 @@ Noun nounOf(const kinds::KindReader& reader, const std::string& typed, const cha
 
 }  // namespace
 
-WordSet wordsOfKinds(const CliOptions& options, const std::string& path) {
+WordSet::WordSet(std::vector<std::string> words) : m_words(std::move(words)) {
+    if (!std::ranges::is_sorted(m_words)) std::ranges::sort(m_words);
+}
+
+bool WordSet::contains(std::string_view word) const {
+    const auto begin = m_words.begin(), end = m_words.end();
+    auto from = m_next > 0 && m_words[m_next - 1] < word
+                    ? begin + static_cast<std::ptrdiff_t>(m_next)
+                    : begin;
+    if (from != end && *from < word) from = std::lower_bound(from + 1, end, word);
+    m_next = static_cast<std::size_t>(from - begin);
+    return from != end && *from == word;
+}
+
+std::vector<bool> askedKinds(const CliOptions& options, const std::string& path) {
     kinds::KindReader reader;
     openKinds(reader, path);
     std::vector<std::uint32_t> asked;
@@ -50,16 +64,17 @@ WordSet wordsOfKinds(const CliOptions& options, const std::string& path) {
                                  noun.form + " lists them)"};
         asked.push_back(noun.senses[one.sense - 1]);
     }
-    const std::vector<bool> marked = reader.tree().atOrBelow(asked);
-    WordSet words;
+    return reader.tree().atOrBelow(asked);
+}
+
+WordSet wordsOfKinds(const std::vector<bool>& marked, const std::string& path) {
+    kinds::KindReader reader;
+    openKinds(reader, path);
+    std::vector<std::string> words;
     reader.forEachWord([&](std::string_view word, std::string_view stored) {
-        const auto kindsOfWord = kinds::unpackNumbers(stored);
-        if (kindsOfWord && std::ranges::any_of(*kindsOfWord, [&](std::uint32_t kind) {
-                return kind < marked.size() && marked[kind];
-            }))
-            words.emplace(word);
+        if (kinds::anyMarked(stored, marked)) words.emplace_back(word);
     });
-    return words;
+    return WordSet(std::move(words));
 }
 
 std::string senseList(const CliOptions& options, const std::string& path) {

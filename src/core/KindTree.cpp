@@ -15,6 +15,7 @@ std::string packNumbers(std::span<const std::uint32_t> numbers) {
 
 std::optional<std::vector<std::uint32_t>> unpackNumbers(std::string_view bytes) {
     std::vector<std::uint32_t> numbers;
+    numbers.reserve(bytes.size());
     std::uint64_t n = 0;
     int shift = 0;
     for (const char c : bytes) {
@@ -31,37 +32,58 @@ std::optional<std::vector<std::uint32_t>> unpackNumbers(std::string_view bytes) 
     return numbers;
 }
 
-std::optional<KindTree> KindTree::fromStored(std::string_view parents, std::string_view names) {
-    const auto numbers = unpackNumbers(parents);
-    if (!numbers) return std::nullopt;
-    KindTree tree;
-    for (std::size_t from = 0; from < names.size();) {
-        const std::size_t to = std::min(names.find('\n', from), names.size());
-        tree.m_names.emplace_back(names.substr(from, to - from));
-        from = to + 1;
+bool anyMarked(std::string_view packed, const std::vector<bool>& marked) {
+    std::uint64_t n = 0;
+    int shift = 0;
+    for (const char c : packed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (shift < 35) n |= std::uint64_t{byte & 0x7Fu} << shift;
+        shift += 7;
+        if (byte & 0x80) continue;
+        if (shift <= 35 && n < marked.size() && marked[n]) return true;
+        n = 0;
+        shift = 0;
     }
+    return false;
+}
+
+std::optional<KindTree> KindTree::fromStored(std::string_view parents, std::string_view names) {
+    auto numbers = unpackNumbers(parents);
+    if (!numbers || names.size() > UINT32_MAX) return std::nullopt;
+    KindTree tree;
+    tree.m_names = names;
+    // A line a sense, the last one's line break optional.
+    tree.m_nameStarts.push_back(0);
+    for (std::size_t at = 0; at < names.size(); ++at)
+        if (names[at] == '\n') tree.m_nameStarts.push_back(static_cast<std::uint32_t>(at + 1));
+    if (!names.empty() && names.back() != '\n')
+        tree.m_nameStarts.push_back(static_cast<std::uint32_t>(names.size() + 1));
+    tree.m_parents.reserve(numbers->size());
+    tree.m_parentStarts.push_back(0);
     for (std::size_t at = 0; at < numbers->size();) {
         const std::size_t count = (*numbers)[at++];
         if (count > numbers->size() - at) return std::nullopt;
-        tree.m_parents.emplace_back(numbers->begin() + static_cast<std::ptrdiff_t>(at),
-                                    numbers->begin() + static_cast<std::ptrdiff_t>(at + count));
-        at += count;
-    }
-    if (tree.m_parents.size() != tree.m_names.size()) return std::nullopt;
-    for (const std::vector<std::uint32_t>& ofOne : tree.m_parents)
-        for (const std::uint32_t parent : ofOne)
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t parent = (*numbers)[at++];
             if (parent == 0 || parent > tree.size()) return std::nullopt;
+            tree.m_parents.push_back(parent);
+        }
+        tree.m_parentStarts.push_back(static_cast<std::uint32_t>(tree.m_parents.size()));
+    }
+    if (tree.m_parentStarts.size() != tree.m_nameStarts.size()) return std::nullopt;
     return tree;
 }
 
 std::string_view KindTree::name(std::uint32_t sense) const {
-    return sense >= 1 && sense <= size() ? std::string_view(m_names[sense - 1])
-                                         : std::string_view();
+    if (sense < 1 || sense > size()) return {};
+    const std::uint32_t from = m_nameStarts[sense - 1];
+    return std::string_view(m_names).substr(from, m_nameStarts[sense] - 1 - from);
 }
 
 std::span<const std::uint32_t> KindTree::parents(std::uint32_t sense) const {
-    return sense >= 1 && sense <= size() ? std::span<const std::uint32_t>(m_parents[sense - 1])
-                                         : std::span<const std::uint32_t>();
+    if (sense < 1 || sense > size()) return {};
+    return std::span<const std::uint32_t>(m_parents).subspan(
+        m_parentStarts[sense - 1], m_parentStarts[sense] - m_parentStarts[sense - 1]);
 }
 
 std::vector<bool> KindTree::atOrBelow(std::span<const std::uint32_t> asked) const {
@@ -77,17 +99,17 @@ std::vector<bool> KindTree::atOrBelow(std::span<const std::uint32_t> asked) cons
         path.emplace_back(start, 0);
         while (!path.empty()) {
             auto& [sense, next] = path.back();
-            const std::vector<std::uint32_t>& parents = m_parents[sense - 1];
-            while (next < parents.size() && state[parents[next]] != Unknown &&
-                   state[parents[next]] != Yes)
+            const std::span<const std::uint32_t> ofSense = parents(sense);
+            while (next < ofSense.size() && state[ofSense[next]] != Unknown &&
+                   state[ofSense[next]] != Yes)
                 ++next;
-            if (next < parents.size() && state[parents[next]] == Unknown) {
-                const std::uint32_t parent = parents[next];
+            if (next < ofSense.size() && state[ofSense[next]] == Unknown) {
+                const std::uint32_t parent = ofSense[next];
                 state[parent] = Walking;
                 path.emplace_back(parent, 0);
                 continue;
             }
-            state[sense] = next < parents.size() ? Yes : No;
+            state[sense] = next < ofSense.size() ? Yes : No;
             path.pop_back();
         }
     }

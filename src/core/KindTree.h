@@ -16,6 +16,9 @@ namespace words::kinds {
 std::string packNumbers(std::span<const std::uint32_t> numbers);
 // nullopt when the bytes end inside a number or hold one above 32 bits.
 std::optional<std::vector<std::uint32_t>> unpackNumbers(std::string_view bytes);
+// Whether one of the packed numbers is marked (marked[n]); read as they lie, as this runs for
+// every word of a kind. A damaged number is none.
+bool anyMarked(std::string_view packed, const std::vector<bool>& marked);
 
 class KindTree {
 public:
@@ -23,7 +26,7 @@ public:
     // line with its name. nullopt when the two do not hold together or name a sense beyond them.
     static std::optional<KindTree> fromStored(std::string_view parents, std::string_view names);
 
-    std::uint32_t size() const { return static_cast<std::uint32_t>(m_names.size()); }
+    std::uint32_t size() const { return static_cast<std::uint32_t>(m_nameStarts.size() - 1); }
     // "" and none for a sense the tree does not hold.
     std::string_view name(std::uint32_t sense) const;
     std::span<const std::uint32_t> parents(std::uint32_t sense) const;
@@ -33,8 +36,12 @@ public:
     std::vector<bool> atOrBelow(std::span<const std::uint32_t> asked) const;
 
 private:
-    std::vector<std::string> m_names;                   // sense n at n - 1
-    std::vector<std::vector<std::uint32_t>> m_parents;  // likewise
+    // Flat, as a run reads the whole tree: sense n's name is m_names from m_nameStarts[n - 1] to
+    // the next start (less its line break), its parents m_parents from m_parentStarts[n - 1].
+    std::string m_names;
+    std::vector<std::uint32_t> m_nameStarts;
+    std::vector<std::uint32_t> m_parents;
+    std::vector<std::uint32_t> m_parentStarts;
 };
 
 }  // namespace words::kinds

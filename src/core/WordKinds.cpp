@@ -111,20 +111,47 @@ std::vector<std::uint32_t> KindReader::kindsOf(std::string_view word) const {
     return numbersOf("kinds", word).value_or(std::vector<std::uint32_t>());
 }
 
-void KindReader::forEachWord(
-    const std::function<void(std::string_view word, std::string_view kinds)>& each) const {
+namespace {
+
+using EachWord = std::function<void(std::string_view word, std::string_view kinds)>;
+
+std::string_view bytesOf(sqlite3_value* value) {
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+    return bytes ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value)))
+                 : std::string_view();
+}
+
+// Each row reaches the reader through an aggregate over the query, inside one step of SQLite: a
+// step per row would cost about as much again as reading it.
+void handOver(sqlite3_context* context, int, sqlite3_value** values) {
+    // Only text is a word and only a blob kinds, as everywhere else.
+    if (sqlite3_value_type(values[0]) != SQLITE_TEXT ||
+        sqlite3_value_type(values[1]) != SQLITE_BLOB)
+        return;
+    const auto* word = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    (*static_cast<const EachWord*>(sqlite3_user_data(context)))(
+        std::string_view(word, static_cast<std::size_t>(sqlite3_value_bytes(values[0]))),
+        bytesOf(values[1]));
+}
+
+void noResult(sqlite3_context* context) {
+    sqlite3_result_null(context);
+}
+
+}  // namespace
+
+void KindReader::forEachWord(const EachWord& each) const {
     if (!m_db) return;
-    const Statement rows(m_db, "select word, kinds from word_sound where kinds is not null");
-    while (rows.statement && sqlite3_step(rows.statement) == SQLITE_ROW) {
-        // Only text is a word and only a blob kinds, as everywhere else.
-        if (sqlite3_column_type(rows.statement, 0) != SQLITE_TEXT ||
-            sqlite3_column_type(rows.statement, 1) != SQLITE_BLOB)
-            continue;
-        const auto* word = reinterpret_cast<const char*>(sqlite3_column_text(rows.statement, 0));
-        each(std::string_view(word,
-                              static_cast<std::size_t>(sqlite3_column_bytes(rows.statement, 0))),
-             bytesOf(rows.statement, 1));
-    }
+    // Mapped: every row is read where the system keeps the file, not copied page by page.
+    sqlite3_exec(m_db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+    sqlite3_create_function(m_db, "tambrel_each_kind", 2, SQLITE_UTF8, const_cast<EachWord*>(&each),
+                            nullptr, handOver, noResult);
+    const Statement rows(m_db,
+                         "select tambrel_each_kind(word, kinds) from word_sound where kinds is "
+                         "not null");
+    if (rows.statement) sqlite3_step(rows.statement);
+    sqlite3_create_function(m_db, "tambrel_each_kind", 2, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                            nullptr);
 }
 
 }  // namespace words::kinds

@@ -1,6 +1,7 @@
 #include "core/WordPack.h"
 
 #include "core/FileSystem.h"
+#include "core/KindTree.h"
 #include "core/Topics.h"
 #include "core/WordInfo.h"
 
@@ -56,9 +57,10 @@ std::string readSchema(sqlite3* db, Triggers* triggers) {
 }
 
 // Every trigger the copy relies on is there, on its table, as it was written.
-bool triggersHold(const Triggers& triggers, bool withWordInfo, bool withSounds,
-                  bool withSpellings) {
-    for (const pack::Trigger& wanted : pack::triggers(withWordInfo, withSounds, withSpellings)) {
+bool triggersHold(const Triggers& triggers, bool withWordInfo, bool withSounds, bool withSpellings,
+                  bool withKinds) {
+    for (const pack::Trigger& wanted :
+         pack::triggers(withWordInfo, withSounds, withSpellings, withKinds)) {
         const auto found = triggers.find(wanted.name);
         if (found == triggers.end() || found->second.first != wanted.table ||
             found->second.second != wanted.sql)
@@ -169,6 +171,37 @@ void WordPack::keepSpelling(spelling::Spelling spelling) {
     m_topics.clear();
     m_topicSets.clear();
     m_withSounds = false;
+    m_kinds.clear();
+    m_withKinds = false;
+}
+
+template <typename Each>
+bool WordPack::forEachKind(Each&& each) const {
+    const auto numbers = kinds::unpackNumbers(m_kinds);
+    if (!numbers) return false;
+    std::uint64_t previous = 0;
+    for (std::size_t at = 0; at < numbers->size();) {
+        const std::uint32_t sense = (*numbers)[at++];
+        if (sense <= previous || at == numbers->size()) return false;
+        previous = sense;
+        const std::uint32_t words = (*numbers)[at++];
+        if (words > numbers->size() - at) return false;
+        std::uint64_t word = 0;
+        for (std::uint32_t i = 0; i < words; ++i) {
+            word += (*numbers)[at++];
+            if (word >= count() || (i > 0 && (*numbers)[at - 1] == 0)) return false;
+            each(sense, static_cast<std::uint32_t>(word));
+        }
+    }
+    return true;
+}
+
+std::vector<bool> WordPack::ofKinds(const std::vector<bool>& marked) const {
+    std::vector<bool> passes(count());
+    forEachKind([&](std::uint32_t sense, std::uint32_t word) {
+        if (sense < marked.size() && marked[sense]) passes[word] = true;
+    });
+    return passes;
 }
 
 bool WordPack::holdsTogether() const {
@@ -202,7 +235,8 @@ bool WordPack::holdsTogether() const {
 
 namespace words::pack {
 
-const std::vector<Trigger>& triggers(bool withWordInfo, bool withSounds, bool withSpellings) {
+const std::vector<Trigger>& triggers(bool withWordInfo, bool withSounds, bool withSpellings,
+                                     bool withKinds) {
 #define TAMBREL_PACK_TRIGGER(table, change)                                            \
     Trigger {                                                                          \
         "word_pack_" table "_" change, table,                                          \
@@ -214,30 +248,30 @@ const std::vector<Trigger>& triggers(bool withWordInfo, bool withSounds, bool wi
         TAMBREL_PACK_TRIGGER(table, "DELETE")
     // Three a table: the words, then each table the copy was made with.
     static const std::vector<Trigger> all{
-        TAMBREL_PACK_TRIGGERS("words"),
-        TAMBREL_PACK_TRIGGERS("word_info"),
-        TAMBREL_PACK_TRIGGERS("word_sound"),
-        TAMBREL_PACK_TRIGGERS("word_spellings"),
+        TAMBREL_PACK_TRIGGERS("words"),      TAMBREL_PACK_TRIGGERS("word_info"),
+        TAMBREL_PACK_TRIGGERS("word_sound"), TAMBREL_PACK_TRIGGERS("word_spellings"),
+        TAMBREL_PACK_TRIGGERS("kind_tree"),
     };
 #undef TAMBREL_PACK_TRIGGER
 #undef TAMBREL_PACK_TRIGGERS
     static const auto sets = [] {
-        std::vector<std::vector<Trigger>> sets(8);
-        for (unsigned flags = 0; flags < 8; ++flags)
-            for (std::size_t table = 0; table < 4; ++table)
+        std::vector<std::vector<Trigger>> sets(16);
+        for (unsigned flags = 0; flags < 16; ++flags)
+            for (std::size_t table = 0; table < 5; ++table)
                 if (table == 0 || flags & 1u << (table - 1))
                     sets[flags].insert(sets[flags].end(), all.begin() + 3 * table,
                                        all.begin() + 3 * table + 3);
         return sets;
     }();
-    return sets[unsigned{withWordInfo} | unsigned{withSounds} << 1 | unsigned{withSpellings} << 2];
+    return sets[unsigned{withWordInfo} | unsigned{withSounds} << 1 | unsigned{withSpellings} << 2 |
+                unsigned{withKinds} << 3];
 }
 
 std::string schemaOf(sqlite3* db) {
     return readSchema(db, nullptr);
 }
 
-std::optional<WordPack> read(const std::string& path, bool information, bool sounds) {
+std::optional<WordPack> read(const std::string& path, bool information, bool sounds, bool kinds) {
     // Only an ordinary file: a pipe in its place would keep the reader waiting.
     if (!files::isRegularFile(path)) return std::nullopt;
     Connection connection;
@@ -251,17 +285,21 @@ std::optional<WordPack> read(const std::string& path, bool information, bool sou
     sqlite3_exec(connection.db, "PRAGMA cache_size = 1; PRAGMA mmap_size = 1073741824", nullptr,
                  nullptr, nullptr);
     Statement stored(connection.db,
-                     "select version, rows, schema, info, rowid, sound, spelling from word_pack");
+                     "select version, rows, schema, info, rowid, sound, spelling, kind from "
+                     "word_pack");
     if (!stored.row() || sqlite3_column_int64(stored.statement, 0) != kVersion) return std::nullopt;
     WordPack pack;
     pack.m_withInfo = sqlite3_column_int64(stored.statement, 3) != 0;
     pack.m_withSounds = sqlite3_column_int64(stored.statement, 5) != 0;
     const bool withSpellings = sqlite3_column_int64(stored.statement, 6) != 0;
+    pack.m_withKinds = sqlite3_column_int64(stored.statement, 7) != 0;
     // Nothing has changed the words, their information or the schema since the copy was made.
     Statement rows(connection.db, "select count(*) from words");
     Triggers triggers;
     if (readSchema(connection.db, &triggers) != stored.text(2) ||
-        !triggersHold(triggers, pack.m_withInfo, pack.m_withSounds, withSpellings) || !rows.row() ||
+        !triggersHold(triggers, pack.m_withInfo, pack.m_withSounds, withSpellings,
+                      pack.m_withKinds) ||
+        !rows.row() ||
         sqlite3_column_int64(rows.statement, 0) != sqlite3_column_int64(stored.statement, 1))
         return std::nullopt;
     const sqlite3_int64 rowid = sqlite3_column_int64(stored.statement, 4);
@@ -291,6 +329,10 @@ std::optional<WordPack> read(const std::string& path, bool information, bool sou
     if (sounds && pack.m_withSounds &&
         (!readBlob(connection.db, "sounds", rowid, pack.m_sounds) ||
          !readBlob(connection.db, "topics", rowid, pack.m_topics) || !pack.indexSounds()))
+        return std::nullopt;
+    if (kinds && pack.m_withKinds &&
+        (!readBlob(connection.db, "kinds", rowid, pack.m_kinds) ||
+         !pack.forEachKind([](std::uint32_t, std::uint32_t) {})))
         return std::nullopt;
     if (!pack.holdsTogether()) return std::nullopt;
     // Exactly one copy.

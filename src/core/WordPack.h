@@ -28,7 +28,12 @@
 //                         -- them there are (16-bit LE), each set as a 64-bit LE mask, then
 //                         -- per word the number of its set (16-bit LE)
 //       spelling  integer, -- 1: made with table `word_spellings` (core/Spelling.h)
-//       spellings blob     -- per word, the mask of the spellings that have it: one byte
+//       spellings blob,    -- per word, the mask of the spellings that have it: one byte
+//       kind    integer,   -- 1: made with the kind tables (core/WordKinds.h)
+//       kinds   blob       -- the words of each kind, numbers as kinds::packNumbers stores
+//                          -- them: per sense some word's main sense lies right below, in
+//                          -- rising order, its number, how many words, then the first one's
+//                          -- index and each next one's distance from the one before
 //   );
 //
 // With `word_spellings`, the words of `words` come first, then the other spellings' own words
@@ -45,7 +50,8 @@ namespace words {
 
 class WordPack;
 namespace pack {
-std::optional<WordPack> read(const std::string& path, bool information = true, bool sounds = false);
+std::optional<WordPack> read(const std::string& path, bool information = true, bool sounds = false,
+                             bool kinds = false);
 }
 
 class WordPack {
@@ -87,6 +93,10 @@ public:
         return m_spellings.empty() ? spelling::kEverySpelling
                                    : static_cast<std::uint8_t>(m_spellings[i]);
     }
+    // Whether the copy was made with the words' kinds (read only when asked for), and per word
+    // whether one of its kinds is marked (core/KindTree.h's atOrBelow).
+    bool withKinds() const { return m_withKinds; }
+    std::vector<bool> ofKinds(const std::vector<bool>& marked) const;
     // Keeps the words of one spelling only, in their order, in the copy's own memory; what it
     // knows of their sounds is dropped (a run that filters on sounds tests every word anyway).
     void keepSpelling(spelling::Spelling spelling);
@@ -103,8 +113,12 @@ public:
 
 private:
     friend std::optional<WordPack> pack::read(const std::string& path, bool information,
-                                              bool sounds);
+                                              bool sounds, bool kinds);
     bool holdsTogether() const;
+    // Calls each(sense, word index) for every entry of `m_kinds`; false when they do not hold
+    // together (senses not rising, an index beyond the words).
+    template <typename Each>
+    bool forEachKind(Each&& each) const;
     // Finds where each word's line of `m_sounds` starts; false when the lines are not one a word.
     bool indexSounds();
 
@@ -120,6 +134,8 @@ private:
     std::vector<std::uint32_t> m_soundStarts;  // per word where its line starts, then the end
     std::vector<std::uint64_t> m_topicSets;    // the topics blob's sets, as read
     std::string m_spellings;                   // a mask a word, when made with them
+    bool m_withKinds = false;
+    std::string m_kinds;
 };
 
 }  // namespace words
@@ -128,7 +144,7 @@ struct sqlite3;
 
 namespace words::pack {
 
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 
 // The statements that make the copy's triggers, one per table and change; the reader trusts a
 // copy only while sqlite_master holds each of them word for word.
@@ -138,7 +154,7 @@ struct Trigger {
     const char* sql;
 };
 const std::vector<Trigger>& triggers(bool withWordInfo, bool withSounds = false,
-                                     bool withSpellings = false);
+                                     bool withSpellings = false, bool withKinds = false);
 
 // Every entry of the file's schema but the copy's own table, as one text.
 std::string schemaOf(sqlite3* db);
@@ -146,7 +162,8 @@ std::string schemaOf(sqlite3* db);
 // The packed copy of the word database at `path` (its name in the system's encoding), read
 // only, or nothing when the file has no copy that can be trusted. Never throws and never
 // reports. Without `information` the levels and parts of speech are left unread, without
-// `sounds` the pronunciations and topics: the words alone are most of what a run reads.
-std::optional<WordPack> read(const std::string& path, bool information, bool sounds);
+// `sounds` the pronunciations and topics, without `kinds` the kinds: the words alone are most of
+// what a run reads.
+std::optional<WordPack> read(const std::string& path, bool information, bool sounds, bool kinds);
 
 }  // namespace words::pack
