@@ -88,11 +88,13 @@ bool WordInfoReader::open(const std::string& path) {
     prepare("select level, pos, definitions from word_info where word = ?1", m_lookup);
     prepare("select pronunciations, topics from word_sound where word = ?1", m_sounds);
     prepare("select american from word_spellings where word = ?1", m_american);
+    m_kinds.open(m_db);
     if (!isOpen()) close();
     return isOpen();
 }
 
 void WordInfoReader::close() {
+    m_kinds.close();
     sqlite3_finalize(m_american);
     m_american = nullptr;
     sqlite3_finalize(m_sounds);
@@ -143,6 +145,7 @@ std::optional<WordInfo> WordInfoReader::findExactly(std::string_view word) const
                           ((std::uint64_t{1} << topics::kTopicCount) - 1);
     }
     if (step(m_american)) info.american = textColumn(m_american, 0);
+    info.kindOf = m_kinds.kindOf(word);
     for (sqlite3_stmt* statement : {m_lookup, m_sounds, m_american})
         if (statement) sqlite3_reset(statement);
     if (!known && !sounds && info.american.empty()) return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WordKinds.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,6 +67,9 @@ struct WordInfo {
     // From table `word_spellings` (core/Spelling.h): how American English spells a word that
     // other spellings spell otherwise ("color" for "colour"); empty when it has no other form.
     std::string american;
+    // From the kind tables (core/WordKinds.h): what it is a kind of first of all ("canine" for
+    // "dog"); empty when nothing.
+    std::string kindOf;
 };
 
 // How a word outside the list, or in it, sounds, and where that came from.
@@ -106,6 +111,7 @@ private:
     sqlite3_stmt* m_lookup = nullptr;
     sqlite3_stmt* m_sounds = nullptr;
     sqlite3_stmt* m_american = nullptr;
+    kinds::KindNames m_kinds;
 };
 
 }  // namespace words

@@ -59,6 +59,21 @@ KindReader::~KindReader() {
     close();
 }
 
+namespace {
+
+std::optional<KindTree> readTree(sqlite3* db) {
+    const Statement tree(db, "select parents, names from kind_tree");
+    if (!tree.statement || sqlite3_step(tree.statement) != SQLITE_ROW) return std::nullopt;
+    const auto* names = reinterpret_cast<const char*>(sqlite3_column_text(tree.statement, 1));
+    return KindTree::fromStored(
+        bytesOf(tree.statement, 0),
+        names ? std::string_view(names,
+                                 static_cast<std::size_t>(sqlite3_column_bytes(tree.statement, 1)))
+              : std::string_view());
+}
+
+}  // namespace
+
 bool KindReader::open(const std::string& path) {
     close();
     if (!files::isRegularFile(path) ||
@@ -67,16 +82,8 @@ bool KindReader::open(const std::string& path) {
         close();
         return false;
     }
-    const Statement tree(m_db, "select parents, names from kind_tree");
     const Statement columns(m_db, "select word, kinds, senses from word_sound limit 0");
-    if (tree.statement && columns.statement && sqlite3_step(tree.statement) == SQLITE_ROW) {
-        const auto* names = reinterpret_cast<const char*>(sqlite3_column_text(tree.statement, 1));
-        m_tree = KindTree::fromStored(
-            bytesOf(tree.statement, 0),
-            names ? std::string_view(
-                        names, static_cast<std::size_t>(sqlite3_column_bytes(tree.statement, 1)))
-                  : std::string_view());
-    }
+    if (columns.statement) m_tree = readTree(m_db);
     if (!m_tree) close();
     return m_tree.has_value();
 }
@@ -152,6 +159,42 @@ void KindReader::forEachWord(const EachWord& each) const {
     if (rows.statement) sqlite3_step(rows.statement);
     sqlite3_create_function(m_db, "tambrel_each_kind", 2, SQLITE_UTF8, nullptr, nullptr, nullptr,
                             nullptr);
+}
+
+KindNames::~KindNames() {
+    close();
+}
+
+void KindNames::open(sqlite3* db) {
+    close();
+    m_db = db;
+    if (sqlite3_prepare_v2(db, "select kinds from word_sound where word = ?1", -1, &m_kinds,
+                           nullptr) != SQLITE_OK)
+        m_kinds = nullptr;
+}
+
+void KindNames::close() {
+    sqlite3_finalize(m_kinds);
+    m_kinds = nullptr;
+    m_tree.reset();
+    m_treeRead = false;
+    m_db = nullptr;
+}
+
+std::string KindNames::kindOf(std::string_view word) const {
+    if (!m_kinds) return {};
+    sqlite3_reset(m_kinds);
+    sqlite3_bind_text(m_kinds, 1, word.data(), static_cast<int>(word.size()), SQLITE_STATIC);
+    std::optional<std::vector<std::uint32_t>> kinds;
+    if (sqlite3_step(m_kinds) == SQLITE_ROW && sqlite3_column_type(m_kinds, 0) == SQLITE_BLOB)
+        kinds = unpackNumbers(bytesOf(m_kinds, 0));
+    sqlite3_reset(m_kinds);
+    if (!kinds || kinds->empty()) return {};
+    if (!m_treeRead) {
+        m_tree = readTree(m_db);
+        m_treeRead = true;
+    }
+    return m_tree ? std::string(m_tree->name(kinds->front())) : std::string();
 }
 
 }  // namespace words::kinds

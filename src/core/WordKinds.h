@@ -10,6 +10,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // What kind of thing each word is, from WordNet's tree of nouns. A word's main senses are its
 // noun senses that carry a real share of its uses (tools/make_word_kinds.cpp says how that is
@@ -69,6 +70,28 @@ private:
 
     sqlite3* m_db = nullptr;
     std::optional<KindTree> m_tree;
+};
+
+// What a listed word is a kind of first of all, for a word's details: the name of the sense right
+// above its main sense. It reads on a connection of its owner's; never throws.
+class KindNames {
+public:
+    KindNames() = default;
+    ~KindNames();
+    KindNames(const KindNames&) = delete;
+    KindNames& operator=(const KindNames&) = delete;
+
+    // The tree is read when the first word is asked for.
+    void open(sqlite3* db);
+    void close();
+    // "" when the word is no kind of anything, or the file knows no kinds.
+    std::string kindOf(std::string_view word) const;
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_kinds = nullptr;
+    mutable std::optional<KindTree> m_tree;
+    mutable bool m_treeRead = false;
 };
 
 }  // namespace words::kinds

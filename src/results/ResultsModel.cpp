@@ -84,10 +84,13 @@ QString ResultsModel::meaning(int row) const {
                               : QStringLiteral("%1 syllables").arg(info->syllables));
     for (qsizetype i = 0; i < info->parts.size() && i < kMostMeanings; ++i) {
         const QString definition = info->definitions.value(i);
-        const QStringList topics = info->topicsOfPart(i);
+        // What it is about, and as a noun what kind of thing: "noun (animal; a kind of canine)".
+        QString about = info->topicsOfPart(i).join(u", ");
+        if (info->parts[i] == u"noun" && !info->kindOf.isEmpty())
+            about += (about.isEmpty() ? QString() : QStringLiteral("; ")) +
+                     QStringLiteral("a kind of ") + info->kindOf;
         const QString part =
-            topics.isEmpty() ? info->parts[i]
-                             : QStringLiteral("%1 (%2)").arg(info->parts[i], topics.join(u", "));
+            about.isEmpty() ? info->parts[i] : QStringLiteral("%1 (%2)").arg(info->parts[i], about);
         lines << (definition.isEmpty() ? part : part + QStringLiteral(": ") + definition);
     }
     return lines.join(u'\n');

@@ -35,6 +35,7 @@ struct WordInfo {
     // The topics a part of speech's senses are filed under ("animal", "food"), for parts[i].
     QStringList topicsOfPart(qsizetype i) const;
     std::uint64_t topics = 0;  // a core/Topics.h mask
+    QString kindOf;            // what it is a kind of first of all, as a noun; empty: nothing
 };
 
 // Reads word information for single words (a tooltip), read only. Never throws and never

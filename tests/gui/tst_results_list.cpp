@@ -267,26 +267,37 @@ private Q_SLOTS:
         QTest::addColumn<bool>("known");
         QTest::addColumn<QString>("sql");    // run on a database with table `words` only
         QTest::addColumn<QString>("sound");  // the first line, %1 the word as the row shows it
+        QTest::addColumn<QString>("kind");   // what the noun is a kind of
         QTest::newRow("information") << true << ""
+                                     << ""
                                      << "";
         QTest::newRow("no information table") << false << ""
+                                              << ""
                                               << "";
         QTest::newRow("a damaged table")
             << false << "CREATE TABLE word_info (word TEXT); INSERT INTO word_info VALUES ('tea')"
+            << ""
             << "";
         // A noun's topics beside the noun, a verb's beside the verb.
         QTest::newRow("sound and topics") << true << ""
-                                          << "%1  /ˈɔl.dɚz/ \u00b7 2 syllables";
+                                          << "%1  /ˈɔl.dɚz/ \u00b7 2 syllables"
+                                          << "";
+        // The kind beside the noun alone.
+        QTest::newRow("sound, topics and kind") << true << ""
+                                                << "%1  /ˈɔl.dɚz/ \u00b7 2 syllables"
+                                                << "tree";
         QTest::newRow("a damaged sound table")
             << true
             << "CREATE TABLE word_sound (word TEXT, source, pronunciations, topics); "
                "INSERT INTO word_sound VALUES ('alders', 1, x'00', 'many')"
+            << ""
             << "";
     }
     void hoveringARowShowsWhatTheWordMeans() {
         QFETCH(bool, known);
         QFETCH(QString, sql);
         QFETCH(QString, sound);
+        QFETCH(QString, kind);
         TestWindow t({"alders", "tea"}, false);
         if (known)
             addWordInfo(t.databasePath(), {{"alders", 5, "noun,verb",
@@ -296,16 +307,21 @@ private Q_SLOTS:
         if (!sound.isEmpty())
             addWordSounds(t.databasePath(),
                           {{"alders", "ao1 l . d er0 z", (quint64{1} << 20) | (quint64{1} << 35)}});
+        // Its main sense right below "tree", which is below "plant".
+        if (!kind.isEmpty())
+            addWordKinds(t.databasePath(), {{"plant", {}}, {kind, {1}}}, {{"alders", {2}}});
         const QByteArray before = contents(t.databasePath());
         t.start();
         t.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
         listWords(*t.window->results, {"alders", "Alders", "tea"});
         QCoreApplication::processEvents();  // the view lays out its new rows
+        const QString noun =
+            kind.isEmpty() ? "noun (plant)" : "noun (plant; a kind of " + kind + ")";
         const QString meaning =
             sound.isEmpty()
                 ? "noun: plural of alder: north temperate trees\nverb: to fell"
-                : "noun (plant): plural of alder: north temperate trees\nverb (contact): to fell";
+                : noun + ": plural of alder: north temperate trees\nverb (contact): to fell";
         for (int row : {0, 1}) {
             const QStringList shown = meaningOf(t.window->ListView1, row);
             const QString heading = sound.arg(t.window->results->text(row));

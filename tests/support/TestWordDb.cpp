@@ -1,5 +1,6 @@
 #include "TestWordDb.h"
 
+#include "KindTables.h"
 #include "WordPackWriter.h"
 #include "core/PhoneCode.h"
 
@@ -7,6 +8,7 @@
 
 #include <QFile>
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -90,6 +92,27 @@ void addWordSounds(const QString& path, const QList<TestWordSound>& rows,
     if (!letterRules.isEmpty())
         sql += "INSERT INTO letter_sounds VALUES (" + quoted(QString::fromUtf8(letterRules)) + ");";
     execOnWordDb(path, sql + "COMMIT;");
+}
+
+void addWordKinds(const QString& path, const QList<TestKindSense>& tree,
+                  const QList<TestWordKinds>& words) {
+    const auto numbers = [](const QList<quint32>& list) {
+        QStringList texts;
+        for (const quint32 n : list) texts << QString::number(n);
+        return texts.join(' ');
+    };
+    std::stringstream senses, kinds;
+    for (qsizetype i = 0; i < tree.size(); ++i)
+        senses << i + 1 << '\t' << tree[i].name.toStdString() << '\t'
+               << numbers(tree[i].parents).toStdString() << '\n';
+    for (const TestWordKinds& word : words)
+        kinds << word.word.toStdString() << '\t' << numbers(word.kinds).toStdString() << '\t'
+              << numbers(word.senses).toStdString() << '\n';
+    sqlite3* db = openTestDb(path);
+    std::string error;
+    const bool filled = fillKinds(db, senses, kinds, error);
+    sqlite3_close(db);
+    if (!filled) throw std::runtime_error(error);
 }
 
 void addWordPack(const QString& path) {

@@ -37,6 +37,21 @@ void addWordSounds(const QString& path, const QList<TestWordSound>& rows,
                    const QList<QPair<QString, QString>>& beyond = {},
                    const QByteArray& letterRules = {});
 
+// What kind of thing words are (core/WordKinds.h), loaded as the database build loads it: the
+// tree's senses, numbered from 1 in this order, and per word its kinds and, for a noun of
+// WordNet's own, its senses (0: one no word is a kind of). Needs table `word_sound`.
+struct TestKindSense {
+    QString name;
+    QList<quint32> parents;
+};
+struct TestWordKinds {
+    QString word;
+    QList<quint32> kinds;
+    QList<quint32> senses = {};
+};
+void addWordKinds(const QString& path, const QList<TestKindSense>& tree,
+                  const QList<TestWordKinds>& words);
+
 // Adds the packed copy of the words (and its triggers) that the shipped database carries.
 void addWordPack(const QString& path);
 
