@@ -7,6 +7,7 @@
 #include "core/WordKinds.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kinds = words::kinds;
 
@@ -71,8 +72,14 @@ WordSet wordsOfKinds(const std::vector<bool>& marked, const std::string& path) {
     kinds::KindReader reader;
     openKinds(reader, path);
     std::vector<std::string> words;
+    std::set<std::string, std::less<>> met;
     reader.forEachWord([&](std::string_view word, std::string_view stored) {
-        if (kinds::anyMarked(stored, marked)) words.emplace_back(word);
+        if (!met.emplace(word).second) return;
+        const auto kindsOfWord = kinds::unpackNumbers(stored);
+        if (kindsOfWord && std::ranges::any_of(*kindsOfWord, [&marked](std::uint32_t kind) {
+                return kind < marked.size() && marked[kind];
+            }))
+            words.emplace_back(word);
     });
     return WordSet(std::move(words));
 }

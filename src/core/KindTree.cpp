@@ -32,21 +32,6 @@ std::optional<std::vector<std::uint32_t>> unpackNumbers(std::string_view bytes) 
     return numbers;
 }
 
-bool anyMarked(std::string_view packed, const std::vector<bool>& marked) {
-    std::uint64_t n = 0;
-    int shift = 0;
-    for (const char c : packed) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (shift < 35) n |= std::uint64_t{byte & 0x7Fu} << shift;
-        shift += 7;
-        if (byte & 0x80) continue;
-        if (shift <= 35 && n < marked.size() && marked[n]) return true;
-        n = 0;
-        shift = 0;
-    }
-    return false;
-}
-
 std::optional<KindTree> KindTree::fromStored(std::string_view parents, std::string_view names) {
     auto numbers = unpackNumbers(parents);
     if (!numbers || names.size() > UINT32_MAX) return std::nullopt;
@@ -87,34 +72,29 @@ std::span<const std::uint32_t> KindTree::parents(std::uint32_t sense) const {
 }
 
 std::vector<bool> KindTree::atOrBelow(std::span<const std::uint32_t> asked) const {
-    enum State : char { Unknown, Walking, No, Yes };
-    std::vector<State> state(size() + 1, Unknown);
-    for (const std::uint32_t sense : asked)
-        if (sense >= 1 && sense <= size()) state[sense] = Yes;
-    // Depth first up from each sense, without recursion: a damaged tree may be deep.
-    std::vector<std::pair<std::uint32_t, std::size_t>> path;
-    for (std::uint32_t start = 1; start <= size(); ++start) {
-        if (state[start] != Unknown) continue;
-        state[start] = Walking;
-        path.emplace_back(start, 0);
-        while (!path.empty()) {
-            auto& [sense, next] = path.back();
-            const std::span<const std::uint32_t> ofSense = parents(sense);
-            while (next < ofSense.size() && state[ofSense[next]] != Unknown &&
-                   state[ofSense[next]] != Yes)
-                ++next;
-            if (next < ofSense.size() && state[ofSense[next]] == Unknown) {
-                const std::uint32_t parent = ofSense[next];
-                state[parent] = Walking;
-                path.emplace_back(parent, 0);
-                continue;
-            }
-            state[sense] = next < ofSense.size() ? Yes : No;
-            path.pop_back();
-        }
-    }
+    // Down from the asked senses, each sense once: a loop in a damaged tree ends the walk there.
+    std::vector<std::uint32_t> childStarts(size() + 2), children(m_parents.size());
+    for (const std::uint32_t parent : m_parents) ++childStarts[parent + 1];
+    for (std::size_t i = 1; i < childStarts.size(); ++i) childStarts[i] += childStarts[i - 1];
+    std::vector<std::uint32_t> next(childStarts.begin(), childStarts.end() - 1);
+    for (std::uint32_t sense = 1; sense <= size(); ++sense)
+        for (const std::uint32_t parent : parents(sense)) children[next[parent]++] = sense;
     std::vector<bool> marked(size() + 1);
-    for (std::uint32_t sense = 1; sense <= size(); ++sense) marked[sense] = state[sense] == Yes;
+    std::vector<std::uint32_t> waiting;
+    for (const std::uint32_t sense : asked)
+        if (sense >= 1 && sense <= size() && !marked[sense]) {
+            marked[sense] = true;
+            waiting.push_back(sense);
+        }
+    while (!waiting.empty()) {
+        const std::uint32_t sense = waiting.back();
+        waiting.pop_back();
+        for (std::uint32_t i = childStarts[sense]; i < childStarts[sense + 1]; ++i)
+            if (!marked[children[i]]) {
+                marked[children[i]] = true;
+                waiting.push_back(children[i]);
+            }
+    }
     return marked;
 }
 

@@ -16,9 +16,6 @@ namespace words::kinds {
 std::string packNumbers(std::span<const std::uint32_t> numbers);
 // nullopt when the bytes end inside a number or hold one above 32 bits.
 std::optional<std::vector<std::uint32_t>> unpackNumbers(std::string_view bytes);
-// Whether one of the packed numbers is marked (marked[n]); read as they lie, as this runs for
-// every word of a kind. A damaged number is none.
-bool anyMarked(std::string_view packed, const std::vector<bool>& marked);
 
 class KindTree {
 public:
@@ -30,9 +27,8 @@ public:
     // "" and none for a sense the tree does not hold.
     std::string_view name(std::uint32_t sense) const;
     std::span<const std::uint32_t> parents(std::uint32_t sense) const;
-    // Marks (by number) each of `asked` and every sense below one of them: a word is a kind of
-    // an asked sense when one of its kinds is marked. A loop in a damaged tree marks nothing of
-    // itself.
+    // Marks (by number) each of `asked` and every sense below one of them, however far: a word
+    // is a kind of an asked sense when one of its kinds is marked.
     std::vector<bool> atOrBelow(std::span<const std::uint32_t> asked) const;
 
 private:

@@ -132,13 +132,11 @@ std::string_view bytesOf(sqlite3_value* value) {
 // step per row would cost about as much again as reading it.
 void handOver(sqlite3_context* context, int, sqlite3_value** values) {
     // Only text is a word and only a blob kinds, as everywhere else.
-    if (sqlite3_value_type(values[0]) != SQLITE_TEXT ||
-        sqlite3_value_type(values[1]) != SQLITE_BLOB)
-        return;
+    if (sqlite3_value_type(values[0]) != SQLITE_TEXT) return;
     const auto* word = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
     (*static_cast<const EachWord*>(sqlite3_user_data(context)))(
         std::string_view(word, static_cast<std::size_t>(sqlite3_value_bytes(values[0]))),
-        bytesOf(values[1]));
+        sqlite3_value_type(values[1]) == SQLITE_BLOB ? bytesOf(values[1]) : std::string_view());
 }
 
 void noResult(sqlite3_context* context) {
@@ -153,9 +151,7 @@ void KindReader::forEachWord(const EachWord& each) const {
     sqlite3_exec(m_db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
     sqlite3_create_function(m_db, "tambrel_each_kind", 2, SQLITE_UTF8, const_cast<EachWord*>(&each),
                             nullptr, handOver, noResult);
-    const Statement rows(m_db,
-                         "select tambrel_each_kind(word, kinds) from word_sound where kinds is "
-                         "not null");
+    const Statement rows(m_db, "select tambrel_each_kind(word, kinds) from word_sound");
     if (rows.statement) sqlite3_step(rows.statement);
     sqlite3_create_function(m_db, "tambrel_each_kind", 2, SQLITE_UTF8, nullptr, nullptr, nullptr,
                             nullptr);

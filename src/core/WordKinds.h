@@ -60,7 +60,8 @@ public:
     std::optional<std::vector<std::uint32_t>> sensesOf(std::string_view noun) const;
     // A listed word's kinds, the main one first; none when it has no main sense.
     std::vector<std::uint32_t> kindsOf(std::string_view word) const;
-    // Every listed word that is a kind of something, with its kinds as stored.
+    // Every row's word, with its kinds as stored (none: empty), in the table's order; a word the
+    // table holds twice is what its first row says.
     void forEachWord(
         const std::function<void(std::string_view word, std::string_view kinds)>& each) const;
 

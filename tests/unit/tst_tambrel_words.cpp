@@ -559,6 +559,27 @@ private Q_SLOTS:
                                           << 2 << "--nth and --is: each needs the other";
         for (const char* option : {"--level=1", "--common", "--pos=noun", "--define"})
             QTest::addRow("%s, no information", option) << QStringList{option} << 1 << none;
+        // Refused before the file is read: no name, no sense 0.
+        // What was typed, and the piece named.
+        for (const auto& [asked, piece] : {std::pair{"", ""},
+                                           {"fruit,", ""},
+                                           {" .2", ".2"},
+                                           {"fruit.0", "fruit.0"},
+                                           {"fruit.", "fruit."}})
+            QTest::addRow("kind of '%s'", asked)
+                << QStringList{"--kind-of", asked} << 2
+                << QString(
+                       "--kind-of: '%1' is no noun, or no sense of one (NOUN, or NOUN.N for "
+                       "its Nth sense from 1; comma-separated)")
+                       .arg(piece);
+        QTest::newRow("senses of nothing")
+            << QStringList{"--senses", " "} << 2 << "--senses: a noun, please, not ''";
+        for (const char* option : {"--kind-of=fruit", "--senses=fruit"})
+            QTest::addRow("%s, no kinds", option)
+                << QStringList{option} << 1
+                << m_words +
+                       ": the word database does not know what kind of thing its words are (for "
+                       "--kind-of, --senses)";
         QTest::newRow("unique lines") << QStringList{"--per-line", "5", "-n", "3", "--unique"} << 1
                                       << "--unique: 15 words asked for, only 14 pass the chosen "
                                          "options";
@@ -588,9 +609,10 @@ private Q_SLOTS:
         const QByteArray help = run({"--help"}).out;
         QVERIFY(help.contains("--nth <N|last>"));
         // An option left out of --help is one nobody finds without reading the manual page.
-        for (const char* option : {"--syllables <N>", "--min-syllables <N>", "--max-syllables <N>",
-                                   "--stress <P>", "--rhymes-with <WORD>", "--topic <LIST>",
-                                   "--topics ", "--pronounce ", "--spelling <NAME>"})
+        for (const char* option :
+             {"--syllables <N>", "--min-syllables <N>", "--max-syllables <N>", "--stress <P>",
+              "--rhymes-with <WORD>", "--topic <LIST>", "--topics ", "--pronounce ",
+              "--spelling <NAME>", "--kind-of <LIST>", "--senses <NOUN>"})
             QVERIFY2(help.contains(option), option);
         // The program links no Qt, so there are no Qt options to list; --help-all is kept for
         // scripts that use it.

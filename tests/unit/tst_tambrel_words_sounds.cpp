@@ -11,8 +11,9 @@
 
 namespace {
 
-const QStringList kWords = {"cat",  "hat",  "acrobat", "what",   "banana", "read",  "bed",
-                            "seed", "dogs", "dog",     "orange", "Éclair", "about", "vat"};
+const QStringList kWords = {"cat",   "hat",  "acrobat", "what", "banana", "read",
+                            "bed",   "seed", "dogs",    "dog",  "orange", "Éclair",
+                            "about", "vat",  "animal",  "food", "fruit"};
 
 // Lexicographer files (WordNet's numbers) as topic bits.
 constexpr quint64 bit(int file) {
@@ -38,6 +39,21 @@ const QList<TestWordSound> kSounds = {
     // Rhymes with "cat" said one way, has three syllables said the other: one pronunciation
     // must meet every criterion.
     {"vat", "v ae1 t;v iy1 . ey1 . t iy1", 0},
+    // Nouns to ask for kinds by, said no way at all.
+    {"animal", "", 0},
+    {"food", "", 0},
+    {"fruit", "", 0},
+};
+
+// A tree of kinds, numbered from 1 as listed: a cat is a feline, which is an animal; a banana is
+// a fruit, which is a food. "food" names no kind first and the food second.
+const QList<TestKindSense> kTree = {
+    {"entity", {}}, {"organism", {1}}, {"animal", {2}},
+    {"food", {1}},  {"fruit", {4}},    {"feline", {3}},
+};
+const QList<TestWordKinds> kKinds = {
+    {"cat", {6}},    {"dog", {3}},  {"dogs", {3}},       {"banana", {5}},      {"orange", {5}},
+    {"Éclair", {4}}, {"seed", {2}}, {"animal", {}, {3}}, {"food", {}, {0, 4}}, {"fruit", {}, {5}},
 };
 
 }  // namespace
@@ -60,8 +76,10 @@ private Q_SLOTS:
         m_packed = m_dir.filePath("sounds-packed.mdb");
         m_none = m_dir.filePath("no-sounds.mdb");
         for (const QString& path : {m_plain, m_packed, m_none}) writeWordDb(path, kWords);
-        for (const QString& path : {m_plain, m_packed})
+        for (const QString& path : {m_plain, m_packed}) {
             addWordSounds(path, kSounds, {{"gnat", "n ae1 t"}});
+            addWordKinds(path, kTree, kKinds);
+        }
         addWordPack(m_packed);
         addWordPack(m_none);
     }
@@ -114,6 +132,18 @@ private Q_SLOTS:
             << QStringList{"--topic", "verb.cognition"} << QStringList{"read"} << "";
         QTest::newRow("with the other filters")
             << QStringList{"--topic", "artifact", "--start", "b"} << QStringList{"bed"} << "";
+        // A cat is a kind of animal through feline: every level of the tree counts.
+        QTest::newRow("kinds, however far below")
+            << QStringList{"--kind-of", "animal"} << QStringList{"cat", "dogs", "dog"} << "";
+        QTest::newRow("kinds, a noun's second sense")
+            << QStringList{"--kind-of", "food.2"} << QStringList{"banana", "orange", "Éclair"}
+            << "";
+        QTest::newRow("kinds, any of two, any case")
+            << QStringList{"--kind-of", " Fruit ,animal.1"}
+            << QStringList{"banana", "orange", "cat", "dogs", "dog"} << "";
+        QTest::newRow("kinds, with the other filters")
+            << QStringList{"--kind-of", "animal", "--start", "d", "--syllables", "1"}
+            << QStringList{"dogs", "dog"} << "";
     }
     void filters() {
         QFETCH(QStringList, arguments);
@@ -146,6 +176,11 @@ private Q_SLOTS:
         QTest::newRow("pronounce, not known")
             << QStringList{"--pronounce", "--pattern", "about", "-n", "1"}
             << QByteArray("about\t\t\n");
+        // Numbered as --kind-of takes them, each with what it is a kind of.
+        QTest::newRow("senses") << QStringList{"--senses", "Food", "--crlf"}
+                                << QByteArray(
+                                       "food.1\tno listed word is a kind of it\r\n"
+                                       "food.2\ta kind of entity\r\n");
     }
     void outputs() {
         QFETCH(QStringList, arguments);
@@ -207,6 +242,21 @@ private Q_SLOTS:
                                         << "no word matches the chosen options";
         QTest::newRow("no way to say it") << QStringList{"--rhymes-with", "zzz"} << "" << 1
                                           << "--rhymes-with: 'zzz' cannot be pronounced";
+        QTest::newRow("kind of no noun")
+            << QStringList{"--kind-of", "animal,cat"} << "" << 2
+            << "--kind-of: 'cat' is no noun of the word list that WordNet knows";
+        QTest::newRow("kind of a sense beyond")
+            << QStringList{"--kind-of", "fruit.2"} << "" << 2
+            << "--kind-of: 'fruit.2': fruit has 1 sense as a noun (--senses fruit lists them)";
+        QTest::newRow("nothing of that kind")
+            << QStringList{"--kind-of", "food"} << "" << 1 << "no word matches the chosen options";
+        QTest::newRow("senses of no noun")
+            << QStringList{"--senses", "xyzzy"} << "" << 2
+            << "--senses: 'xyzzy' is no noun of the word list that WordNet knows";
+        for (const char* option : {"--kind-of=animal", "--senses=food"})
+            QTest::addRow("%s, no kinds", option)
+                << QStringList{option} << "none" << 1
+                << "the word database does not know what kind of thing its words are";
         for (const char* option : {"--syllables=2", "--stress=1", "--rhymes-with=cat",
                                    "--topic=animal", "--topics", "--pronounce"})
             QTest::addRow("%s, no sounds", option)
