@@ -45,11 +45,11 @@ const QList<TestWordSound> kSounds = {
     {"fruit", "", 0},
 };
 
-// A tree of kinds, numbered from 1 as listed: a cat is a feline, which is an animal; a banana is
-// a fruit, which is a food. "food" names no kind first and the food second.
+// A tree of kinds, numbered from 1 as listed: a cat is a feline, a carnivore and an animal; a
+// banana is a fruit and a food. "food" names no kind first and the food second.
 const QList<TestKindSense> kTree = {
-    {"entity", {}}, {"organism", {1}}, {"animal", {2}},
-    {"food", {1}},  {"fruit", {4}},    {"feline", {3}},
+    {"entity", {}}, {"organism", {1}}, {"animal", {2}},    {"food", {1}},
+    {"fruit", {4}}, {"feline", {7}},   {"carnivore", {3}},
 };
 const QList<TestWordKinds> kKinds = {
     {"cat", {6}},    {"dog", {3}},  {"dogs", {3}},       {"banana", {5}},      {"orange", {5}},
@@ -69,6 +69,15 @@ class TestTambrelWordsSounds : public QObject {
         return QSet<QString>(all.begin(), all.end());
     }
     static QString shipped() { return qEnvironmentVariable("TAMBREL_APP_DIR") + "/dbWords.mdb"; }
+    // Every word of the shipped database that passes, each once.
+    static QSet<QString> everyWord(const QStringList& arguments) {
+        const QStringList on = QStringList(arguments) << "--database" << shipped();
+        const QByteArray count = runTambrelWords(QStringList(on) << "--available").out;
+        const QString n = QString::fromUtf8(count).section('\n', 0, 0).section(' ', 1);
+        return lines(runTambrelWords(QStringList(on) << "--unique"
+                                                     << "-n" << n)
+                         .out);
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -286,17 +295,42 @@ private Q_SLOTS:
             QCOMPARE(runTambrelWords({"-n", "2", "--database", path}).status, 0);
     }
 
+    // The kinds a quiz host asks for on the database Tambrel ships, and words that only look it:
+    // WordNet's botanist's fruit, a word used mostly otherwise, an inflection of a verb.
+    void kindsOfTheShippedWords_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("in");
+        QTest::addColumn<QStringList>("out");
+        QTest::newRow("fruit") << QStringList{"--kind-of", "fruit"}
+                               << QStringList{"apple", "banana", "cherry", "grape"}
+                               << QStringList{"seed", "acorn", "nut", "corn", "table"};
+        QTest::newRow("vehicle") << QStringList{"--kind-of", "vehicle"}
+                                 << QStringList{"car", "bus", "truck", "bicycle"}
+                                 << QStringList{"missile", "smoker", "locals"};
+        QTest::newRow("tool") << QStringList{"--kind-of", "tool"}
+                              << QStringList{"hammer", "saw", "wrench"}
+                              << QStringList{"ram", "drove"};
+        QTest::newRow("bird, vegetable") << QStringList{"--kind-of", "bird,vegetable"}
+                                         << QStringList{"sparrow", "eagle", "carrot", "onion"}
+                                         << QStringList{"hobby", "chat", "fries", "garlic"};
+        QTest::newRow("animal") << QStringList{"--kind-of", "animal"} << QStringList{"dog"}
+                                << QStringList{"entire", "does", "young", "hide"};
+        // A word of another spelling is the kind its American form is, and names the same noun.
+        QTest::newRow("colour, British") << QStringList{"--kind-of", "colour", "--spelling", "gb"}
+                                         << QStringList{"grey", "violet"} << QStringList{"gray"};
+    }
+    void kindsOfTheShippedWords() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, in);
+        QFETCH(QStringList, out);
+        const QSet<QString> passing = everyWord(arguments);
+        for (const QString& word : in) QVERIFY2(passing.contains(word), qPrintable(word));
+        for (const QString& word : out) QVERIFY2(!passing.contains(word), qPrintable(word));
+    }
+
     // What a user checks by ear, on the database Tambrel ships.
     void byEarOnTheShippedWords() {
-        // Every word that passes, each once.
-        const auto words = [](const QStringList& arguments) {
-            const QStringList on = QStringList(arguments) << "--database" << shipped();
-            const QByteArray count = runTambrelWords(QStringList(on) << "--available").out;
-            const QString n = QString::fromUtf8(count).section('\n', 0, 0).section(' ', 1);
-            return lines(runTambrelWords(QStringList(on) << "--unique"
-                                                         << "-n" << n)
-                             .out);
-        };
+        const auto words = everyWord;
         const QSet<QString> rhymes = words({"--rhymes-with", "cat"});
         QVERIFY(rhymes.contains("hat") && rhymes.contains("acrobat"));
         QVERIFY(!rhymes.contains("what") && !rhymes.contains("cat"));
