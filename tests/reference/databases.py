@@ -42,12 +42,15 @@ def spelled(packed):
     return ";".join(pieces)
 
 
-def make_with_tool(folder, lines, info=None, sounds=None, beyond=(), rules=b"", spellings=None):
+def make_with_tool(folder, lines, info=None, sounds=None, beyond=(), rules=b"", spellings=None,
+                   kinds=None):
     """A database as the build makes one: make_word_db over a word file (one row per non-empty
     line, bytes as they are) and an information file (word TAB level TAB pos TAB definitions...),
     with the packed copy. With `sounds` (word, stored pronunciations, topic names), the sound
     tables too: `beyond` (word, stored pronunciations) and the letter rules' text. With
-    `spellings` (word, spelling names, American form), table word_spellings."""
+    `spellings` (word, spelling names, American form), table word_spellings. With `kinds` (the
+    tree as (name, parents) per sense from 1, and (word, kinds, senses) per word), the kind
+    tables, which need the sound tables."""
     words_file = folder.file("words.txt")
     with open(words_file, "wb") as out:
         out.write(b"".join(line + b"\n" for line in lines))
@@ -57,6 +60,16 @@ def make_with_tool(folder, lines, info=None, sounds=None, beyond=(), rules=b"", 
         with open(command[-1], "wb") as out:
             out.write("".join(f"{w}\t{names}\t{american}\n"
                               for w, names, american in spellings).encode())
+    if kinds is not None:
+        tree, words = kinds
+        command += ["--kinds", folder.file("kind-senses.tsv"), folder.file("word-kinds.tsv")]
+        texts = ["".join(f"{n}\t{name}\t{' '.join(map(str, parents))}\n"
+                         for n, (name, parents) in enumerate(tree, 1)),
+                 "".join(f"{w}\t{' '.join(map(str, own))}\t{' '.join(map(str, senses))}\n"
+                         for w, own, senses in words)]
+        for name, text in zip(command[-2:], texts):
+            with open(name, "wb") as out:
+                out.write(text.encode())
     command += [words_file, folder.file("words.mdb")]
     if sounds is not None and info is None:
         info = []

@@ -27,9 +27,11 @@ import math
 import os
 import sys
 
-from model_arguments import SEPARATORS, Options, Usage, parse_args
-from model_database import (PART_NAMES, Info, Row, Runtime, has_information, sound_tables,
-                            word_rows)
+import model_kinds
+from model_arguments import SEPARATORS, Options, Usage
+from model_arguments import parse_args as parse_arguments
+from model_database import (PART_NAMES, Info, Row, Runtime, has_information, kind_tables,
+                            sound_tables, word_rows)
 from model_sound import (TOPICS, ipa, lower_without_marks, phones_of, rhyme, stress_pattern,
                          syllables)
 from model_text import VOWELS, fold_char, lower_char, lower_text, proper_case, upper_char
@@ -37,7 +39,15 @@ from model_text import VOWELS, fold_char, lower_char, lower_text, proper_case, u
 
 class NotModelled(Exception):
     """A run whose answer hangs on what the model leaves out: a word to rhyme with that only the
-    letter rules could pronounce."""
+    letter rules could pronounce, or the senses --senses lists (rows of the unit tests say what
+    they are)."""
+
+
+def parse_args(arguments):
+    options = parse_arguments(arguments)
+    if options.senses is not None:
+        raise NotModelled("--senses")
+    return options
 
 # What other tests use of the model, wherever it is written.
 __all__ = ["Options", "Usage", "Runtime", "Info", "Row", "PART_NAMES", "VOWELS", "parse_args",
@@ -139,8 +149,10 @@ def sound_passes(row, options, targets):
     return targets is None or lower_without_marks(row.word) != targets[1]
 
 
-def row_passes(row, options, info, targets=None):
+def row_passes(row, options, info, targets=None, kinds=None):
     if options.needs_sounds() and not sound_passes(row, options, targets):
+        return False
+    if kinds and not model_kinds.is_kind(kinds[0], row.word.encode("utf-8"), kinds[1]):
         return False
     word = row.word
     if len(word) < options.min_length:
@@ -181,14 +193,35 @@ def filter_key(db_path, options, entry):
             options.max_length, tuple(options.starts), tuple(options.ends), tuple(options.nths),
             options.pattern, options.level, options.parts, options.min_syllables,
             options.max_syllables, options.stress, options.rhymes_with, options.topics,
-            options.needs_sounds(), options.spelling)
+            options.needs_sounds(), options.spelling, options.kind_of)
+
+
+def kind_test(db_path, options):
+    """The kind tables and the senses --kind-of asks for; None when it asks for none."""
+    if not options.kind_of:
+        return None
+    tables = kind_tables(db_path)
+    if tables is None:
+        raise Runtime(f"{db_path}: the word database does not know what kind of thing its "
+                      f"words are")
+    try:
+        return tables, model_kinds.asked_senses(tables, options.kind_of)
+    except model_kinds.NoSuchNoun as error:
+        raise Usage(str(error))
 
 
 def passing_rows(db_path, options, entry="first"):
     """The rows that pass. `entry` says which word_info entry decides for a word the table names
-    more than once: "first" (the table's first), "all" (every one must let it pass) or "any"."""
-    check_information(db_path, options)
+    more than once: "first" (the table's first), "all" (every one must let it pass) or "any".
+    Open: which failure a run that could fail several ways names. The program looks up the word
+    to rhyme with first, then the nouns of --kind-of, then whether the file has what the other
+    filters need."""
     key = filter_key(db_path, options, entry)
+    if key in _passing_cache:
+        return _passing_cache[key]
+    rhyme_targets(db_path, options)
+    kind_test(db_path, options)
+    check_information(db_path, options)
     if key not in _passing_cache:
         if len(_passing_cache) > 64:
             _passing_cache.clear()
@@ -198,12 +231,13 @@ def passing_rows(db_path, options, entry="first"):
 
 def _passing_rows(db_path, options, entry):
     targets = rhyme_targets(db_path, options)
+    kinds = kind_test(db_path, options)
     rows = []
     for row in word_rows(db_path, options.spelling):
         if entry == "first" or len(row.infos) < 2:
-            ok = row_passes(row, options, row.info, targets)
+            ok = row_passes(row, options, row.info, targets, kinds)
         else:
-            verdicts = [row_passes(row, options, info, targets) for info in row.infos]
+            verdicts = [row_passes(row, options, info, targets, kinds) for info in row.infos]
             ok = all(verdicts) if entry == "all" else any(verdicts)
         if ok:
             rows.append(row)

@@ -45,6 +45,8 @@ class Options:
     list_topics: bool = False
     pronounce: bool = False
     spelling: str = "american"
+    kind_of: tuple = ()  # (noun as typed, its sense from 1) pairs --kind-of asks for; (): any
+    senses: Optional[str] = None  # the noun --senses lists the senses of
 
     def needs_information(self):
         return self.level is not None or bool(self.parts) or self.define
@@ -64,7 +66,8 @@ WITH_VALUE = {"count": "n", "n": "n", "length": "l", "l": "l", "min-length": "mi
               "seed": "seed", "output": "o", "o": "o", "database": "database",
               "syllables": "syllables", "min-syllables": "min-syllables",
               "max-syllables": "max-syllables", "stress": "stress",
-              "rhymes-with": "rhymes-with", "topic": "topic", "spelling": "spelling"}
+              "rhymes-with": "rhymes-with", "topic": "topic", "spelling": "spelling",
+              "kind-of": "kind-of", "senses": "senses"}
 WITHOUT_VALUE = {"help": "h", "h": "h", "help-all": "h", "version": "v", "v": "v",
                  "common": "common", "define": "define", "available": "available",
                  "upper": "u", "u": "u", "crlf": "crlf", "unique": "unique",
@@ -144,6 +147,27 @@ def read_sound_options(last, values, options):
         options.topics = mask
     options.list_topics = "topics" in values
     options.pronounce = "pronounce" in values
+
+
+def read_kind_options(last, options):
+    """--kind-of NOUN[,NOUN...]: each name with its blanks off; NOUN.N for the noun's Nth sense,
+    N digits from 1 (a name whose part after its last "." is no number is a name as it stands).
+    An empty name, or a sense 0 or none, is refused before anything is read."""
+    if "kind-of" in last:
+        asked = []
+        for piece in last["kind-of"].split(","):
+            piece = piece.strip(BLANKS)
+            noun, dot, number = piece.rpartition(".")
+            if not dot or not all("0" <= c <= "9" for c in number):
+                noun, number = piece, "1"
+            if not noun or not number or int(number) == 0:
+                raise Usage(f"--kind-of: '{piece}' is no noun, or no sense of one")
+            asked.append((noun, int(number)))
+        options.kind_of = tuple(asked)
+    if "senses" in last:
+        options.senses = last["senses"].strip(BLANKS)
+        if not options.senses:
+            raise Usage("--senses: no noun")
 
 
 def one_character(text, name):
@@ -270,6 +294,7 @@ def parse_args(arguments):
             parts.add(name)
         options.parts = frozenset(parts)
     read_sound_options(last, values, options)
+    read_kind_options(last, options)
     if "spelling" in last:
         name = "".join(c.lower() if "A" <= c <= "Z" else c for c in last["spelling"])
         if name not in SPELLINGS:

@@ -7,6 +7,7 @@ import sqlite3
 from dataclasses import dataclass, field
 from typing import List, Optional
 
+from model_kinds import read_kinds
 from model_sound import has_letter_rules, read_beyond, read_sounds
 from model_text import is_letter
 
@@ -228,4 +229,24 @@ def sound_tables(db_path):
         if len(_tables_cache) > 16:
             _tables_cache.clear()
         _tables_cache[key] = tables
+    return tables
+
+
+_kinds_cache = {}
+
+
+def kind_tables(db_path):
+    """The file's kind tables (model_kinds.KindTables), None when it has none."""
+    key = cache_key(db_path)
+    if key in _kinds_cache:
+        return _kinds_cache[key]
+    connection = open_database(db_path)
+    try:
+        tables = read_kinds(connection)
+    finally:
+        connection.close()
+    if key:
+        if len(_kinds_cache) > 16:
+            _kinds_cache.clear()
+        _kinds_cache[key] = tables
     return tables

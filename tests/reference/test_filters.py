@@ -108,6 +108,37 @@ class Filters(unittest.TestCase):
         finally:
             folder.close()
 
+    @SOUND_PROPERTY
+    @given(strategies.word_lists(min_size=4), st.sampled_from(
+        ["pack", "no pack", "stale pack", "no kind tables"]), st.data())
+    def test_kinds_made_with_the_tool(self, words, kind, data):
+        """The kind tables as make_word_db writes them: --kind-of by every shape of noun, with
+        the other filters, from the packed copy and from the rows (the same words for a seed), or
+        a file without them."""
+        folder = databases.Folder()
+        try:
+            info = data.draw(strategies.info_for(words))
+            sounds = data.draw(strategies.sounds_for_tool(words))
+            kinds = data.draw(strategies.kinds_for_tool([w for w, _, _ in sounds]))
+            database = databases.make_with_tool(
+                folder, [w.encode() for w in words], info, sounds,
+                kinds=None if kind == "no kind tables" else kinds)
+            with_pack(self, database, "pack" if kind == "no kind tables" else kind,
+                      "UPDATE kind_tree SET names = names")
+            nouns = {w: len(senses) for w, _, senses in kinds[1] if senses}
+            filters = ["--kind-of", data.draw(strategies.kind_argument(nouns))]
+            if data.draw(st.booleans()):
+                filters = data.draw(strategies.filter_arguments(model.word_rows(database),
+                                                                nouns=nouns))
+            support.check_filters(self, database, filters)
+            seeded = filters + ["--seed", "5", "-n", "12"]
+            drawn = support.run(seeded, database)
+            databases.sql(database, "DROP TABLE IF EXISTS word_pack")
+            again = support.run(seeded, database)
+            self.assertEqual((again.status, again.out), (drawn.status, drawn.out), seeded)
+        finally:
+            folder.close()
+
     @SHIPPED_SOUND_PROPERTY
     @given(strategies.filter_arguments(rows=strategies.shipped_sample(), chars=SHIPPED_CHARS,
                                        sounds=True))

@@ -40,6 +40,7 @@ VALUES = {
     "--stress": st.sampled_from(["1", "10", "01", "100", "010"]),
     "--rhymes-with": st.sampled_from(["cat", "Day", "moon", "table"]),
     "--topic": st.sampled_from(["animal", "motion", "noun.food,person", "verb.social"]),
+    "--kind-of": st.sampled_from(["fruit", "tool,bird", "vehicle.1", " Animal ", "fruit.9"]),
 }
 FLAGS = ["--common", "--define", "-u", "--upper", "--crlf", "--unique", "--available",
          "--topics", "--pronounce"]
