@@ -130,6 +130,14 @@ private Q_SLOTS:
                            "@/word-sounds.tsv",
                            "@/sounds-beyond-list.tsv"}
             << QStringList{"word-sounds.tsv", "sounds-beyond-list.tsv"};
+        QTest::addRow("kinds") << MAKE_WORD_KINDS_PROGRAM
+                               << QStringList{"/usr/share/wordnet",
+                                              data + "words.txt",
+                                              data + "function-words.tsv",
+                                              data + "kind-corrections.tsv",
+                                              "@/kind-senses.tsv",
+                                              "@/word-kinds.tsv"}
+                               << QStringList{"kind-senses.tsv", "word-kinds.tsv"};
         QTest::addRow("letter-to-sound rules")
             << MAKE_LETTER_SOUNDS_PROGRAM
             << QStringList{"/usr/share/festival/dicts/cmu/cmu_lts_rules.scm", "@/letter-sounds.txt"}
