@@ -35,6 +35,8 @@ using Dictionary = QHash<QString, QStringList>;
 
 // ("banana" nil (((b ax) 0) ((n ae) 1) ((n ax) 0))) -> banana: "b ax0 . n ae1 . n ax0"; a word
 // listed twice (by part of speech) keeps each of its pronunciations once, in the file's order.
+// An entry without a vowel ("hmmm" hh m, "fs" f s) is no pronunciation: every word has a
+// syllable, and the fallbacks give it one.
 Dictionary readDictionary(const QString& path) {
     static const QRegularExpression entry(QStringLiteral(R"re(^\("([^"]+)" \S+ \((.*)\)\)$)re"));
     static const QRegularExpression syllable(QStringLiteral(R"re(\(\(([a-z ]+)\) ([012])\))re"));
@@ -51,7 +53,8 @@ Dictionary readDictionary(const QString& path) {
         }
         const QString stored = syllables.join(QStringLiteral(" . "));
         QStringList& known = dictionary[match.captured(1)];
-        if (!stored.isEmpty() && !known.contains(stored)) known << stored;
+        if (words::sound::syllables(stored.toStdString()) > 0 && !known.contains(stored))
+            known << stored;
     }
     return dictionary;
 }
