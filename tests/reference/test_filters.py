@@ -81,8 +81,9 @@ class Filters(unittest.TestCase):
         support.check_filters(self, support.SHIPPED, filters)
         support.check_sounds(self, support.SHIPPED, filters)
 
-    def test_shipped_pronunciations_have_a_syllable(self):
-        """Every pronunciation the shipped tables hold, of the list and beyond it."""
+    def test_shipped_sounds(self):
+        """Every pronunciation the shipped tables hold, of the list and beyond it, has a
+        syllable; every word beyond the list is stored as it is looked up."""
         shipped = model_database.sound_tables(support.SHIPPED)
         tables = {"word_sound": {w: p for w, (p, _) in shipped.sounds.items()},
                   "sounds_beyond_list": shipped.beyond}
@@ -91,6 +92,9 @@ class Filters(unittest.TestCase):
             silent = sorted(w.decode() for w, pieces in sounds.items()
                             if not pieces or not all(map(model_sound.has_syllable, pieces)))
             self.assertEqual(silent, [], f"{table}: pronunciations without a syllable")
+        unreachable = sorted(w for w in shipped.beyond
+                             if model_sound.lower_without_marks(w.decode()).encode() != w)
+        self.assertEqual(unreachable, [], "sounds_beyond_list: words no lookup finds")
 
     @PROPERTY
     @given(st.lists(st.sampled_from("bcdfghjklmnpqrstvwxz" * 3 + "aeiouy"), min_size=1,

@@ -272,6 +272,15 @@ private Q_SLOTS:
         QCOMPARE(guessed.err,
                  "tambrel-words: 'Snat' is not in the word list; not in the "
                  "pronouncing dictionary either; guessed from its letters: /ˈsnæt/\n");
+        // The dictionary writes a few words with capitals; they are found as any other.
+        const WordsRun awol = runTambrelWords({"--rhymes-with", "AWOL", "--database", shipped()});
+        QCOMPARE(awol.err.section('\n', 0, 0),
+                 "tambrel-words: 'AWOL' is not in the word list; the pronouncing dictionary "
+                 "says /ˈeɪ.wɔl/");
+        QCOMPARE(runTambrelWords(
+                     {"--pattern", "pharaoh", "--pronounce", "-n", "1", "--database", shipped()})
+                     .out,
+                 "pharaoh\t2\t/ˈfeɪ.roʊ/\n");
     }
 };
 
