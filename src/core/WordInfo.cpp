@@ -171,8 +171,11 @@ std::optional<Pronounced> WordInfoReader::pronounce(std::string_view word) const
     const std::string key = unicode::lowerWithoutMarks(word);
     const std::string known =
         firstText(m_db, "select pronunciations from sounds_beyond_list where word = ?1", key);
-    if (!known.empty())
-        return Pronounced{Pronounced::Dictionary, split(sound::unpackPhones(known), ';')};
+    // As in the list, a piece without a phone is no pronunciation: the run would name it.
+    std::vector<std::string> said;
+    for (std::string& piece : split(sound::unpackPhones(known), ';'))
+        if (piece.find_first_not_of(" .") != std::string::npos) said.push_back(std::move(piece));
+    if (!said.empty()) return Pronounced{Pronounced::Dictionary, std::move(said)};
     const auto rules = sound::LetterToSound::fromCompact(
         firstText(m_db, "select rules from letter_sounds", std::string_view()));
     std::string letters;

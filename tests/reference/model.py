@@ -43,7 +43,7 @@ class NotModelled(Exception):
 __all__ = ["Options", "Usage", "Runtime", "Info", "Row", "PART_NAMES", "VOWELS", "parse_args",
            "word_rows", "passing", "choices", "join", "available", "available_text",
            "check_draw", "lower_char", "upper_char", "fold_char", "proper_case", "NotModelled",
-           "topics_text", "rhyme_targets"]
+           "topics_text", "rhyme_targets", "rhyme_note"]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -91,29 +91,47 @@ def info_passes(info, options):
     return True
 
 
-def rhyme_targets(db_path, options):
-    """The rhymes of the word --rhymes-with names, as a set, and that word as compared: from
-    word_sound (as typed, else in lower case), else from sounds_beyond_list (lower case without
-    accents), else guessed, which the model does not do."""
-    if options.rhymes_with is None:
-        return None
+def rhyme_word(db_path, options):
+    """How the word --rhymes-with names is read: its pronunciations and where they come from,
+    "list" (word_sound, as typed, else in lower case) or "dictionary" (sounds_beyond_list, whose
+    word is compared exactly with the typed one in lower case without accents: a stored word
+    with a capital or an accent is never found). A piece without a phone is none, in either
+    table. Else it is guessed from its letters a to z, which the model does not do."""
     tables = sound_tables(db_path)
     if tables.sounds is None:
         raise Runtime(f"{db_path}: the word database does not know how its words sound")
     word = options.rhymes_with
-    found = []
     for key in (word, lower_text(word)):
         found = tables.sounds.get(key.encode("utf-8"), ([], 0))[0]
         if found:
-            break
-    if not found:
-        found = tables.beyond.get(lower_without_marks(word).encode("utf-8"), [])
-    if not found:
-        letters = [c for c in lower_without_marks(word) if "a" <= c <= "z"]
-        if tables.letter_rules and letters:
-            raise NotModelled(word)
-        raise Runtime(f"--rhymes-with: '{word}' cannot be pronounced")
-    return {rhyme(p) for p in found}, lower_without_marks(word)
+            return found, "list"
+    found = tables.beyond.get(lower_without_marks(word).encode("utf-8"), [])
+    if found:
+        return found, "dictionary"
+    letters = [c for c in lower_without_marks(word) if "a" <= c <= "z"]
+    if tables.letter_rules and letters:
+        raise NotModelled(word)
+    raise Runtime(f"--rhymes-with: '{word}' cannot be pronounced")
+
+
+def rhyme_targets(db_path, options):
+    """The rhymes of the word --rhymes-with names, as a set, and that word as compared."""
+    if options.rhymes_with is None:
+        return None
+    found, _ = rhyme_word(db_path, options)
+    return {rhyme(p) for p in found}, lower_without_marks(options.rhymes_with)
+
+
+def rhyme_note(db_path, options):
+    """The line a run that looked up the word to rhyme with writes on standard error first: none
+    for a word of the list; for one the dictionary beyond it says, its first pronunciation."""
+    if options.rhymes_with is None:
+        return None
+    found, source = rhyme_word(db_path, options)
+    if source == "list":
+        return None
+    return (f"tambrel-words: '{options.rhymes_with}' is not in the word list; the pronouncing "
+            f"dictionary says {ipa(found[0])}")
 
 
 def meets(piece, options, targets):

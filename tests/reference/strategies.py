@@ -286,16 +286,21 @@ def sounds_for_tool(draw, words):
 
 @st.composite
 def beyond_words(draw, words):
-    """sounds_beyond_list: lower-case words of their own, and the plain form of some words of the
-    list, each with stored pronunciations."""
+    """sounds_beyond_list: words of their own, lower-case mostly, now and then with a capital or
+    an accent as a dictionary may spell one ("AWOL", "Dachau", "cliché"); the plain form of some
+    words of the list, and some as the list spells them; each with stored pronunciations, odd
+    ones now and then (a piece without a phone, bytes of no phone)."""
     from model_sound import lower_without_marks
     rnd = draw(randoms)
-    keys = {"".join(rnd.choices("abklot", k=rnd.randint(2, 6))) for _ in range(rnd.randint(0, 4))}
+    keys = {"".join(rnd.choices("abklot" * 4 + "AKOé", k=rnd.randint(2, 6)))
+            for _ in range(rnd.randint(0, 4))}
     for word in words:
         plain = lower_without_marks(word)
-        if plain and "\t" not in plain and "\n" not in plain and rnd.randint(0, 3) == 0:
-            keys.add(plain)
-    return [(key, packed_pronunciations(rnd)) for key in sorted(keys)]
+        for key in (plain, word):
+            if key and "\t" not in key and "\n" not in key and rnd.randint(0, 3) == 0:
+                keys.add(key)
+    return [(key, packed_pronunciations(rnd, odd=rnd.randint(0, 3) == 0))
+            for key in sorted(keys)]
 
 
 # Values another tool might store: text of any code, blobs, numbers, NULL; topics of any type.
