@@ -43,7 +43,7 @@ class NotModelled(Exception):
 __all__ = ["Options", "Usage", "Runtime", "Info", "Row", "PART_NAMES", "VOWELS", "parse_args",
            "word_rows", "passing", "choices", "join", "available", "available_text",
            "check_draw", "lower_char", "upper_char", "fold_char", "proper_case", "NotModelled",
-           "topics_text", "rhyme_targets", "rhyme_note"]
+           "topics_text", "rhyme_targets", "rhyme_note", "said"]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -120,6 +120,23 @@ def rhyme_targets(db_path, options):
         return None
     found, _ = rhyme_word(db_path, options)
     return {rhyme(p) for p in found}, lower_without_marks(options.rhymes_with)
+
+
+def said(db_path, word):
+    """What the window's tooltip shows of how a listed word is said, (syllables, reading form),
+    or None: the word's entry as listed, else in lower case, whichever either table holds first
+    (an entry that only word_info holds says nothing of the sound, and the lower case is not
+    tried); of a word said more than one way, the first pronunciation, a piece without a phone
+    being none."""
+    tables = sound_tables(db_path)
+    if tables.sounds is None:
+        return None
+    for key in dict.fromkeys((word, lower_text(word))):
+        data = key.encode("utf-8")
+        if data in tables.sounds or data in tables.info_words:
+            found = tables.sounds.get(data, ([], 0))[0]
+            return (syllables(found[0]), ipa(found[0])) if found else None
+    return None
 
 
 def rhyme_note(db_path, options):
@@ -367,8 +384,17 @@ def database_of(options):
 
 
 def main(arguments):
+    if arguments[:1] == ["said"] and arguments[1:2] == ["--database"] and len(arguments) > 2:
+        # A line a word: its syllables, a tab and its reading form; empty when not known.
+        lines = []
+        for word in arguments[3:]:
+            known = said(arguments[2], word)
+            lines.append(f"{known[0]}\t{known[1]}" if known else "")
+        sys.stdout.buffer.write("".join(line + "\n" for line in lines).encode("utf-8"))
+        return 0
     if not arguments or arguments[0] != "passing":
-        sys.stderr.write("usage: model.py passing [tambrel-words options...]\n")
+        sys.stderr.write("usage: model.py passing [tambrel-words options...]\n"
+                         "       model.py said --database FILE WORD...\n")
         return 2
     try:
         options = parse_args(arguments[1:])
