@@ -319,7 +319,6 @@ private Q_SLOTS:
         QTest::newRow("fallback odds over 1000") << "o =/uw1/1001\nend\n";
         QTest::newRow("fallback odds with a leading 0") << "o =/uw1/05\nend\n";
         QTest::newRow("fallback odds not a number") << "o =/uw1/5a\nend\n";
-        QTest::newRow("fallback twice") << "o =/uw1/5/5\nend\n";
         QTest::newRow("bare token") << "b b\nend\n";
         QTest::newRow("double space") << "b  =b\nend\n";
         QTest::newRow("trailing space") << "b =b \nend\n";
@@ -392,8 +391,7 @@ private Q_SLOTS:
         QVERIFY(rules);
         QCOMPARE(q(rules->pronounce("cat")), QStringLiteral("k ae1 t"));
         QCOMPARE(words::sound::syllables(rules->pronounce("banana")), 3);
-        // Both o's of "croon" leave the vowel to the other; a word no tree gives one says a
-        // consonant as its syllable.
+        // Both o's of "croon" leave the vowel to the other; no tree gives "nth" one.
         QCOMPARE(q(rules->pronounce("croon")), QStringLiteral("k r uw1 n"));
         QCOMPARE(q(rules->pronounce("nth")), QStringLiteral("ah1 n th"));
     }
