@@ -31,14 +31,38 @@ namespace {
 using wordnet::fail;
 using wordnet::readAll;
 
-using Dictionary = QHash<QString, QStringList>;
+// A word as the dictionary is looked up by: in lower case, without accents ("café" as "cafe").
+// The dictionary's own spellings are keyed so too: it writes a few words with capitals
+// ("AWOL", "Pharaoh"), which a lookup would otherwise never find.
+QString dictionaryKey(const QString& word) {
+    QString plain;
+    for (const QChar c : word.toLower().normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) plain += c;
+    return plain;
+}
+
+// The dictionary's pronunciations by dictionaryKey.
+struct Dictionary {
+    QHash<QString, QStringList> said;
+    // Keys the dictionary spells only with a capital: names and acronyms, which are no base
+    // of an inflection ("HIV" /ˌeɪtʃ.aɪˈvi/ of "hiving").
+    QSet<QString> names;
+
+    QStringList value(const QString& key) const { return said.value(key); }
+    QStringList base(const QString& key) const {
+        return names.contains(key) ? QStringList() : said.value(key);
+    }
+};
 
 // ("banana" nil (((b ax) 0) ((n ae) 1) ((n ax) 0))) -> banana: "b ax0 . n ae1 . n ax0"; a word
 // listed twice (by part of speech) keeps each of its pronunciations once, in the file's order.
+// An entry without a vowel ("hmmm" hh m, "fs" f s) is no pronunciation: every word has a
+// syllable, and the fallbacks give it one.
 Dictionary readDictionary(const QString& path) {
     static const QRegularExpression entry(QStringLiteral(R"re(^\("([^"]+)" \S+ \((.*)\)\)$)re"));
     static const QRegularExpression syllable(QStringLiteral(R"re(\(\(([a-z ]+)\) ([012])\))re"));
     Dictionary dictionary;
+    QSet<QString> lowerCase;
     for (const QByteArray& line : readAll(path).split('\n')) {
         const QRegularExpressionMatch match = entry.match(QString::fromUtf8(line));
         if (!match.hasMatch()) continue;
@@ -50,18 +74,14 @@ Dictionary readDictionary(const QString& path) {
             syllables << phones.join(u' ');
         }
         const QString stored = syllables.join(QStringLiteral(" . "));
-        QStringList& known = dictionary[match.captured(1)];
-        if (!stored.isEmpty() && !known.contains(stored)) known << stored;
+        const QString key = dictionaryKey(match.captured(1));
+        (key == match.captured(1) ? lowerCase : dictionary.names).insert(key);
+        QStringList& known = dictionary.said[key];
+        if (words::sound::syllables(stored.toStdString()) > 0 && !known.contains(stored))
+            known << stored;
     }
+    dictionary.names -= lowerCase;
     return dictionary;
-}
-
-// The dictionary spells "café" "cafe" and every word in lower case.
-QString dictionaryKey(const QString& word) {
-    QString plain;
-    for (const QChar c : word.toLower().normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing) plain += c;
-    return plain;
 }
 
 enum Source { Dictionary_, Inflection, Guess, kSources };
@@ -108,15 +128,16 @@ struct Agreement {
 // How the fallbacks do on a tenth of the dictionary's own words, left out of what the
 // inflections may build on: agreeing means matching one of the dictionary's pronunciations.
 Agreement measureGuesses(const Dictionary& dictionary, const words::sound::LetterToSound& letters) {
-    QStringList keys = dictionary.keys();
+    QStringList keys = dictionary.said.keys();
     keys.sort();
     std::mt19937 random(2026);
     QSet<QString> leftOut;
     for (const QString& key : keys)
-        if (random() % 10 == 0 && !key.contains(QRegularExpression(QStringLiteral("[^a-z]"))))
+        if (random() % 10 == 0 && !key.contains(QRegularExpression(QStringLiteral("[^a-z]"))) &&
+            !dictionary.names.contains(key))
             leftOut.insert(key);
     const inflections::Lookup lookup = [&](const QString& w) {
-        return leftOut.contains(w) ? QStringList() : dictionary.value(w);
+        return leftOut.contains(w) ? QStringList() : dictionary.base(w);
     };
     namespace sound = words::sound;
     Agreement agreement;
@@ -172,7 +193,7 @@ int main(int argc, char** argv) {
     const QStringList words = QString::fromUtf8(readAll(arg(4))).split(u'\n', Qt::SkipEmptyParts);
     const auto info = readWordInfo(arg(5));
 
-    const inflections::Lookup lookup = [&](const QString& w) { return dictionary.value(w); };
+    const inflections::Lookup lookup = [&](const QString& w) { return dictionary.base(w); };
     QSaveFile out(arg(6));
     if (!out.open(QIODevice::WriteOnly)) fail(out.errorString());
     std::array<std::array<int, 6>, kSources> perLevel{};
@@ -197,7 +218,7 @@ int main(int argc, char** argv) {
     QSaveFile beyond(arg(7));
     if (!beyond.open(QIODevice::WriteOnly)) fail(beyond.errorString());
     QStringList others;
-    for (auto it = dictionary.begin(); it != dictionary.end(); ++it)
+    for (auto it = dictionary.said.begin(); it != dictionary.said.end(); ++it)
         if (!listed.contains(it.key()) && !it.value().isEmpty()) others << it.key();
     others.sort();
     for (const QString& word : std::as_const(others))

@@ -47,6 +47,27 @@ def syllables(piece):
     return sum(1 for _, stress in phones_of(piece) if stress is not None)
 
 
+def has_syllable(piece):
+    """Every pronunciation has a syllable: every English word is said with a vowel, the
+    dictionary's, one the letter rules guess, or a consonant said as one ("nth", "pwn")."""
+    return syllables(piece) > 0
+
+
+# The reading form's vowels (IPA above): a syllable of a reading holds one of them.
+READING_VOWELS = set("ɑæʌəɔaɛɝɚeɪioʊu")
+
+
+def reading_syllables(reading):
+    """The syllables of a reading form ("/bəˈnæ.nə/": bə, næ, nə), each of which has a vowel
+    (has_syllable); None for text that is no reading, or a syllable without a vowel."""
+    if len(reading) < 3 or reading[0] != "/" or reading[-1] != "/":
+        return None
+    pieces = [p for p in reading[1:-1].replace("ˈ", ".").replace("ˌ", ".").split(".") if p]
+    if not pieces or any(not READING_VOWELS & set(p) for p in pieces):
+        return None
+    return pieces
+
+
 def stress_pattern(piece):
     # A secondary stress is a stress: "1".
     return "".join("0" if stress == 0 else "1" for _, stress in phones_of(piece)

@@ -60,8 +60,11 @@ private Q_SLOTS:
         m_packed = m_dir.filePath("sounds-packed.mdb");
         m_none = m_dir.filePath("no-sounds.mdb");
         for (const QString& path : {m_plain, m_packed, m_none}) writeWordDb(path, kWords);
-        for (const QString& path : {m_plain, m_packed})
+        for (const QString& path : {m_plain, m_packed}) {
             addWordSounds(path, kSounds, {{"gnat", "n ae1 t"}});
+            // Known as typed, but said only in lower case.
+            addWordInfo(path, {{"Bed", 1, "noun", "a place to sleep"}});
+        }
         addWordPack(m_packed);
         addWordPack(m_none);
     }
@@ -75,6 +78,8 @@ private Q_SLOTS:
             << QStringList{"--rhymes-with", "cat"} << QStringList{"hat", "acrobat", "vat"} << "";
         QTest::newRow("rhymes, as typed")
             << QStringList{"--rhymes-with", "CAT"} << QStringList{"hat", "acrobat", "vat"} << "";
+        QTest::newRow("rhymes, said in lower case")
+            << QStringList{"--rhymes-with", "Bed"} << QStringList{"read"} << "";
         QTest::newRow("rhymes, any pronunciation")
             << QStringList{"--rhymes-with", "bed"} << QStringList{"read"} << "";
         QTest::newRow("rhymes, a word beyond the list")
@@ -272,6 +277,15 @@ private Q_SLOTS:
         QCOMPARE(guessed.err,
                  "tambrel-words: 'Snat' is not in the word list; not in the "
                  "pronouncing dictionary either; guessed from its letters: /ˈsnæt/\n");
+        // The dictionary writes a few words with capitals; they are found as any other.
+        const WordsRun awol = runTambrelWords({"--rhymes-with", "AWOL", "--database", shipped()});
+        QCOMPARE(awol.err.section('\n', 0, 0),
+                 "tambrel-words: 'AWOL' is not in the word list; the pronouncing dictionary "
+                 "says /ˈeɪ.wɔl/");
+        QCOMPARE(runTambrelWords(
+                     {"--pattern", "pharaoh", "--pronounce", "-n", "1", "--database", shipped()})
+                     .out,
+                 "pharaoh\t2\t/ˈfeɪ.roʊ/\n");
     }
 };
 
