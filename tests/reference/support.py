@@ -127,6 +127,8 @@ def canonical_filters(options):
         arguments += ["--level", str(options.level)]
     if options.parts:
         arguments += ["--pos", ",".join(sorted(options.parts))]
+    if options.spelling != "american":
+        arguments += ["--spelling", options.spelling]
     if options.min_syllables:
         arguments += ["--min-syllables", str(options.min_syllables)]
     if options.max_syllables is not None:
