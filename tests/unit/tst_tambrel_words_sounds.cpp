@@ -268,6 +268,8 @@ private Q_SLOTS:
         const QSet<QString> foods = words({"--topic", "food"});
         for (const char* food : {"apple", "bread", "cheese", "carrot"})
             QVERIFY2(foods.contains(food), food);
+        // "must" is first of all the verb WordNet lacks, not the grape juice it has.
+        QVERIFY(!foods.contains("must"));
         QVERIFY(!words({"--topic", "plant"}).contains("carrot"));
         // A word in no dictionary is guessed from its letters, every one of them, and the run
         // says so.
