@@ -1,7 +1,7 @@
 // Writes how each word of the list sounds and what it is about: its pronunciations (from the CMU
 // pronouncing dictionary; else as a regular inflection of a word the dictionary knows; else
 // guessed from its spelling by the dictionary's letter-to-sound rules), marked by where they
-// came from, and its topics (WordNet's lexicographer files of its senses).
+// came from, and its topics (WordNet's lexicographer files of its main senses, TopicRule.h).
 //
 // Usage: make_word_sounds CMUDICT.out LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt WORD_INFO.tsv
 //                         OUT.tsv BEYOND.tsv
@@ -14,6 +14,7 @@
 // Prints the coverage by source and level, and how well the fallbacks guess a tenth of the
 // dictionary's own words left out of it.
 #include "Inflections.h"
+#include "TopicRule.h"
 #include "WordNetIndex.h"
 #include "core/LetterToSound.h"
 #include "core/Pronunciation.h"
@@ -103,24 +104,6 @@ Sounds fallback(const QString& key, const inflections::Lookup& lookup,
     return {Guess, {QString::fromStdString(letters.pronounce(plain.toStdString()))}};
 }
 
-// The topics of one part of speech of a word: the file of the base's first sense (its most
-// frequent), and every file of its other senses that take at least a fifth of the times WordNet's
-// corpus uses it in that part (and at least once). "blue" is no animal (its butterfly sense is
-// never tagged), "dog" is one; "knee" is no animal for the few times it was a joint of one.
-std::uint64_t topicsOf(const QString& word, const wordnet::Part& part, base_forms::Part which) {
-    const auto form = base_forms::baseForm(word, which, part.lexicon);
-    if (!form) return 0;
-    std::uint64_t mask = 0;
-    const QList<qint64> senses = part.senses.value(form->base);
-    for (qsizetype i = 0; i < senses.size(); ++i) {
-        const int file = part.lexicographerFile(senses[i]);
-        if (i == 0 || part.fileTagCount.value({form->base, file}) * 5 >=
-                          std::max(1, part.tagCount.value(form->base)))
-            mask |= std::uint64_t{1} << file;
-    }
-    return mask;
-}
-
 struct Agreement {
     int words = 0, syllables = 0, stress = 0, rhyme = 0;
 };
@@ -192,6 +175,7 @@ int main(int argc, char** argv) {
     const std::array<wordnet::Part, 4> parts = wordnet::read(arg(3));
     const QStringList words = QString::fromUtf8(readAll(arg(4))).split(u'\n', Qt::SkipEmptyParts);
     const auto info = readWordInfo(arg(5));
+    const topic_rule::Topics topicRule(parts, arg(3));
 
     const inflections::Lookup lookup = [&](const QString& w) { return dictionary.base(w); };
     QSaveFile out(arg(6));
@@ -203,11 +187,7 @@ int main(int argc, char** argv) {
         listed.insert(key);
         Sounds sounds{Dictionary_, dictionary.value(key)};
         if (sounds.pronunciations.isEmpty()) sounds = fallback(key, lookup, *letters);
-        std::uint64_t topics = 0;
-        const QStringList partNames = info.value(word).second;
-        for (std::size_t i = 0; i < 2; ++i)
-            if (partNames.contains(QString::fromLatin1(parts[i].name)))
-                topics |= topicsOf(word, parts[i], static_cast<base_forms::Part>(i));
+        const std::uint64_t topics = topicRule.of(word, info.value(word).second);
         ++perLevel[sounds.source][info.value(word).first];
         write(out, {word, QString::fromLatin1(kSourceNames[sounds.source]),
                     sounds.pronunciations.join(u';'),

@@ -263,12 +263,19 @@ private Q_SLOTS:
         QCOMPARE(orange.err, "tambrel-words: no word matches the chosen options\n");
         QCOMPARE(words({"--pattern", "dog?", "--topic", "animal"}), QSet<QString>{"dogs"});
         const QSet<QString> animals = words({"--topic", "animal"});
-        for (const char* animal : {"dog", "cat", "horse", "aardvark", "sparrow"})
+        // A word's topics follow its main uses: "whale" is the animal its senses' kinds make
+        // it, "entire" and "stray" are used as adjectives, "does" as the verb, "wing" is a part.
+        for (const char* animal : {"dog", "cat", "horse", "aardvark", "sparrow", "whale"})
             QVERIFY2(animals.contains(animal), animal);
-        for (const char* other : {"table", "run", "blue", "abacus"})
+        for (const char* other :
+             {"table", "run", "blue", "abacus", "entire", "young", "stray", "does", "wing"})
             QVERIFY2(!animals.contains(other), other);
         const QSet<QString> foods = words({"--topic", "food"});
-        for (const char* food : {"apple", "bread", "cheese"}) QVERIFY2(foods.contains(food), food);
+        for (const char* food : {"apple", "bread", "cheese", "carrot"})
+            QVERIFY2(foods.contains(food), food);
+        // "must" is first of all the verb WordNet lacks, not the grape juice it has.
+        QVERIFY(!foods.contains("must"));
+        QVERIFY(!words({"--topic", "plant"}).contains("carrot"));
         // A word in no dictionary is guessed from its letters, every one of them, and the run
         // says so.
         const WordsRun guessed = runTambrelWords(
