@@ -261,6 +261,12 @@ private Q_SLOTS:
         QVERIFY(!rhymes.contains("what") && !rhymes.contains("cat"));
         QCOMPARE(words({"--pattern", "banana", "--syllables", "3", "--stress", "010"}),
                  QSet<QString>{"banana"});
+        // The dictionary's secondary stress: read either way by a pattern of 0 and 1, and
+        // starting a rhyme, though "candlelight" has its primary stress on "can".
+        for (const char* pattern : {"12", "11", "10"})
+            QCOMPARE(words({"--pattern", "aardvark", "--stress", pattern}),
+                     QSet<QString>{"aardvark"});
+        QVERIFY(words({"--rhymes-with", "night"}).contains("candlelight"));
         const WordsRun orange =
             runTambrelWords({"--rhymes-with", "orange", "--database", shipped()});
         QCOMPARE(orange.status, 1);
@@ -281,15 +287,15 @@ private Q_SLOTS:
         QCOMPARE(guessed.err,
                  "tambrel-words: 'Snat' is not in the word list; not in the "
                  "pronouncing dictionary either; guessed from its letters: /ˈsnæt/\n");
-        // The dictionary writes a few words with capitals; they are found as any other.
+        // A word typed in capitals is found as the dictionary spells it, in lower case.
         const WordsRun awol = runTambrelWords({"--rhymes-with", "AWOL", "--database", shipped()});
         QCOMPARE(awol.err.section('\n', 0, 0),
                  "tambrel-words: 'AWOL' is not in the word list; the pronouncing dictionary "
-                 "says /ˈeɪ.wɔl/");
+                 "says /ˈeɪˌwɔl/");
         QCOMPARE(runTambrelWords(
                      {"--pattern", "pharaoh", "--pronounce", "-n", "1", "--database", shipped()})
                      .out,
-                 "pharaoh\t2\t/ˈfeɪ.roʊ/\n");
+                 "pharaoh\t2\t/ˈfɛ.roʊ/\n");
     }
 };
 
