@@ -3,7 +3,7 @@
 // guessed from its spelling by the dictionary's letter-to-sound rules), marked by where they
 // came from, and its topics (WordNet's lexicographer files of its main senses, TopicRule.h).
 //
-// Usage: make_word_sounds CMUDICT.out LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt WORD_INFO.tsv
+// Usage: make_word_sounds CMUDICT.txt LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt WORD_INFO.tsv
 //                         OUT.tsv BEYOND.tsv
 //
 // OUT.tsv, one word a line in the list's order:
@@ -32,9 +32,8 @@ namespace {
 using wordnet::fail;
 using wordnet::readAll;
 
-// A word as the dictionary is looked up by: in lower case, without accents ("café" as "cafe").
-// The dictionary's own spellings are keyed so too: it writes a few words with capitals
-// ("AWOL", "Pharaoh"), which a lookup would otherwise never find.
+// A word as the dictionary is looked up by: in lower case, without accents ("café" as "cafe"),
+// as the dictionary spells every word.
 QString dictionaryKey(const QString& word) {
     QString plain;
     for (const QChar c : word.toLower().normalized(QString::NormalizationForm_D))
@@ -42,46 +41,29 @@ QString dictionaryKey(const QString& word) {
     return plain;
 }
 
-// The dictionary's pronunciations by dictionaryKey.
-struct Dictionary {
-    QHash<QString, QStringList> said;
-    // Keys the dictionary spells only with a capital: names and acronyms, which are no base
-    // of an inflection ("HIV" /ˌeɪtʃ.aɪˈvi/ of "hiving").
-    QSet<QString> names;
+// The dictionary's pronunciations by word, in the stored form of core/Pronunciation.h.
+using Dictionary = QHash<QString, QStringList>;
 
-    QStringList value(const QString& key) const { return said.value(key); }
-    QStringList base(const QString& key) const {
-        return names.contains(key) ? QStringList() : said.value(key);
-    }
-};
-
-// ("banana" nil (((b ax) 0) ((n ae) 1) ((n ax) 0))) -> banana: "b ax0 . n ae1 . n ax0"; a word
-// listed twice (by part of speech) keeps each of its pronunciations once, in the file's order.
-// An entry without a vowel ("hmmm" hh m, "fs" f s) is no pronunciation: every word has a
+// "aardvark TAB AA1 R D V AA2 R K;..." -> aardvark: "aa1 r d . v aa2 r k", syllables parted by
+// the largest onset English allows. The dictionary writes a schwa as an unstressed "AH", the
+// letter rules and the inflections' endings as "ax": one phone, so a guessed word rhymes with
+// a listed one. An entry without a vowel ("hmm" hh m) is no pronunciation: every word has a
 // syllable, and the fallbacks give it one.
 Dictionary readDictionary(const QString& path) {
-    static const QRegularExpression entry(QStringLiteral(R"re(^\("([^"]+)" \S+ \((.*)\)\)$)re"));
-    static const QRegularExpression syllable(QStringLiteral(R"re(\(\(([a-z ]+)\) ([012])\))re"));
     Dictionary dictionary;
-    QSet<QString> lowerCase;
     for (const QByteArray& line : readAll(path).split('\n')) {
-        const QRegularExpressionMatch match = entry.match(QString::fromUtf8(line));
-        if (!match.hasMatch()) continue;
-        QStringList syllables;
-        for (const QRegularExpressionMatch& s : syllable.globalMatch(match.captured(2))) {
-            QStringList phones = s.captured(1).split(u' ', Qt::SkipEmptyParts);
-            for (QString& phone : phones)
-                if (words::sound::isVowel(phone.toStdString())) phone += s.captured(2);
-            syllables << phones.join(u' ');
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 2) continue;
+        QStringList& known = dictionary[QString::fromUtf8(fields[0])];
+        for (const QByteArray& said : fields[1].split(';')) {
+            std::vector<std::string> phones;
+            for (const QByteArray& phone : said.toLower().split(' '))
+                phones.push_back(phone == "ah0" ? "ax0" : phone.toStdString());
+            const QString stored = QString::fromStdString(words::sound::syllabify(phones));
+            if (words::sound::syllables(stored.toStdString()) > 0 && !known.contains(stored))
+                known << stored;
         }
-        const QString stored = syllables.join(QStringLiteral(" . "));
-        const QString key = dictionaryKey(match.captured(1));
-        (key == match.captured(1) ? lowerCase : dictionary.names).insert(key);
-        QStringList& known = dictionary.said[key];
-        if (words::sound::syllables(stored.toStdString()) > 0 && !known.contains(stored))
-            known << stored;
     }
-    dictionary.names -= lowerCase;
     return dictionary;
 }
 
@@ -111,16 +93,14 @@ struct Agreement {
 // How the fallbacks do on a tenth of the dictionary's own words, left out of what the
 // inflections may build on: agreeing means matching one of the dictionary's pronunciations.
 Agreement measureGuesses(const Dictionary& dictionary, const words::sound::LetterToSound& letters) {
-    QStringList keys = dictionary.said.keys();
+    QStringList keys = dictionary.keys();
     keys.sort();
     std::mt19937 random(2026);
     QSet<QString> leftOut;
     for (const QString& key : keys)
-        if (random() % 10 == 0 && !key.contains(QRegularExpression(QStringLiteral("[^a-z]"))) &&
-            !dictionary.names.contains(key))
-            leftOut.insert(key);
+        if (random() % 10 == 0) leftOut.insert(key);
     const inflections::Lookup lookup = [&](const QString& w) {
-        return leftOut.contains(w) ? QStringList() : dictionary.base(w);
+        return leftOut.contains(w) ? QStringList() : dictionary.value(w);
     };
     namespace sound = words::sound;
     Agreement agreement;
@@ -131,7 +111,9 @@ Agreement measureGuesses(const Dictionary& dictionary, const words::sound::Lette
         for (const QString& known : dictionary.value(key)) {
             const std::string k = known.toStdString();
             syllables |= sound::syllables(k) == sound::syllables(guess);
-            stress |= sound::stress(k) == sound::stress(guess);
+            // As --stress with the guess's pattern would find the word: a guess has no
+            // secondary stress, so the dictionary's reads as either.
+            stress |= sound::stressFits(sound::stress(guess), sound::stress(k));
             rhyme |= sound::rhyme(k) == sound::rhyme(guess);
         }
         ++agreement.words;
@@ -163,7 +145,7 @@ int main(int argc, char** argv) {
     wordnet::tool = "make_word_sounds";
     if (argc != 8) {
         std::fprintf(stderr,
-                     "usage: make_word_sounds CMUDICT.out LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt "
+                     "usage: make_word_sounds CMUDICT.txt LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt "
                      "WORD_INFO.tsv OUT.tsv BEYOND.tsv\n");
         return 2;
     }
@@ -177,7 +159,7 @@ int main(int argc, char** argv) {
     const auto info = readWordInfo(arg(5));
     const topic_rule::Topics topicRule(parts, arg(3));
 
-    const inflections::Lookup lookup = [&](const QString& w) { return dictionary.base(w); };
+    const inflections::Lookup lookup = [&](const QString& w) { return dictionary.value(w); };
     QSaveFile out(arg(6));
     if (!out.open(QIODevice::WriteOnly)) fail(out.errorString());
     std::array<std::array<int, 6>, kSources> perLevel{};
@@ -198,7 +180,7 @@ int main(int argc, char** argv) {
     QSaveFile beyond(arg(7));
     if (!beyond.open(QIODevice::WriteOnly)) fail(beyond.errorString());
     QStringList others;
-    for (auto it = dictionary.said.begin(); it != dictionary.said.end(); ++it)
+    for (auto it = dictionary.begin(); it != dictionary.end(); ++it)
         if (!listed.contains(it.key()) && !it.value().isEmpty()) others << it.key();
     others.sort();
     for (const QString& word : std::as_const(others))

@@ -75,7 +75,7 @@ QString ResultsModel::meaning(int row) const {
     const std::optional<WordInfo> info = m_wordInfo.find(text(row));
     if (!info) return {};
     QStringList lines;
-    // How it sounds first: "aardvark  /ˈɑrd.vɑrk/ · 2 syllables".
+    // How it sounds first: "aardvark  /ˈɑrdˌvɑrk/ · 2 syllables".
     if (!info->pronunciation.isEmpty())
         lines << QStringLiteral("%1  %2 \u00b7 %3")
                      .arg(text(row), info->pronunciation,

@@ -32,7 +32,7 @@ from model_arguments import SEPARATORS, Options, Usage, parse_args
 from model_database import (PART_NAMES, Info, Row, Runtime, has_information, sound_tables,
                             word_rows)
 from model_said import NotModelled, rhyme_note, rhyme_targets, said
-from model_sound import (TOPICS, ipa, lower_without_marks, phones_of, rhyme, stress_pattern,
+from model_sound import (TOPICS, ipa, lower_without_marks, phones_of, rhyme, stress_fits,
                          syllables)
 from model_text import VOWELS, fold_char, lower_char, proper_case, upper_char
 
@@ -95,7 +95,7 @@ def meets(piece, options, targets):
         return False
     if options.max_syllables is not None and n > options.max_syllables:
         return False
-    if options.stress is not None and stress_pattern(piece) != options.stress:
+    if options.stress is not None and not stress_fits(options.stress, piece):
         return False
     return targets is None or rhyme(piece) in targets[0]
 

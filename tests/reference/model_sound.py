@@ -69,14 +69,24 @@ def reading_syllables(reading):
 
 
 def stress_pattern(piece):
-    # A secondary stress is a stress: "1".
-    return "".join("0" if stress == 0 else "1" for _, stress in phones_of(piece)
-                   if stress is not None)
+    """A digit a vowel: 0 none, 1 primary, 2 secondary."""
+    return "".join(str(stress) for _, stress in phones_of(piece) if stress is not None)
+
+
+def stress_fits(pattern, piece):
+    """A pattern holding a 2 asks for the stresses exactly; one of 0s and 1s alone takes a
+    secondary stress for either, as a poet scans it."""
+    said = stress_pattern(piece)
+    if "2" in pattern:
+        return said == pattern
+    return len(said) == len(pattern) and all(
+        s == p or s == "2" for s, p in zip(said, pattern))
 
 
 def rhyme(piece):
-    """The phone names from the last stressed vowel on; without one from the last vowel; without
-    any vowel, all of them."""
+    """The phone names from the last stressed vowel on, primary or secondary ("candlelight"
+    rhymes with "night" on its secondary stress); without one from the last vowel; without any
+    vowel, all of them."""
     phones = phones_of(piece)
     vowels = [i for i, (_, stress) in enumerate(phones) if stress is not None]
     stressed = [i for i in vowels if phones[i][1] > 0]

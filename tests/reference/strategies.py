@@ -395,10 +395,14 @@ def sound_arguments(draw, rows=None, others=()):
         args += ["--max-syllables", count(n + draw(st.sampled_from([0, 0, 1])))]
     if draw(st.booleans()):
         pattern = stress_pattern(piece) if piece and stress_pattern(piece) else "".join(
-            draw(st.lists(st.sampled_from("01"), min_size=1, max_size=4)))
+            draw(st.lists(st.sampled_from("012"), min_size=1, max_size=4)))
+        # As a poet scans it: a secondary stress read as stressed or not.
+        if draw(st.booleans()):
+            pattern = "".join(draw(st.sampled_from("01")) if c == "2" else c for c in pattern)
         if draw(st.integers(0, 3)) == 0:
             at = draw(st.integers(0, len(pattern) - 1))
-            pattern = pattern[:at] + ("1" if pattern[at] == "0" else "0") + pattern[at + 1:]
+            other = draw(st.sampled_from([c for c in "012" if c != pattern[at]]))
+            pattern = pattern[:at] + other + pattern[at + 1:]
         args += ["--stress", pattern]
     if draw(st.booleans()):
         words = [r.word for r in pronounced] + list(others)

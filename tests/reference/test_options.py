@@ -37,7 +37,7 @@ VALUES = {
     "--syllables": st.integers(1, 4).map(str),
     "--min-syllables": st.integers(1, 3).map(str),
     "--max-syllables": st.integers(2, 5).map(str),
-    "--stress": st.sampled_from(["1", "10", "01", "100", "010"]),
+    "--stress": st.sampled_from(["1", "10", "01", "100", "010", "12", "102"]),
     "--rhymes-with": st.sampled_from(["cat", "Day", "moon", "table"]),
     "--topic": st.sampled_from(["animal", "motion", "noun.food,person", "verb.social"]),
 }
@@ -96,7 +96,7 @@ def malformed(draw):
         ["--syllables", "2", "--min-syllables", "1"], ["--max-syllables", "3", "--syllables", "3"],
         ["--min-syllables", "3", "--max-syllables", "2"], ["--min-syllables", "0"],
         ["--max-syllables", "31"], ["--min-syllables", "2", "--max-syllables", "2"],
-        ["--stress", "012"], ["--stress", ""], ["--stress", "0" * 31], ["--stress", "1" * 30],
+        ["--stress", "0123"], ["--stress", "012"], ["--stress", ""], ["--stress", "0" * 31], ["--stress", "1" * 30],
         ["--stress", "10 "], ["--stress", "1a"], ["--rhymes-with", "123"], ["--rhymes-with", ""],
         ["--rhymes-with", "- '"], ["--rhymes-with", "Cat"], ["--topic", "animals"],
         ["--topic", ""], ["--topic", "adj.all"], ["--topic", "all"], ["--topic", "noun.weather"],

@@ -100,9 +100,9 @@ private Q_SLOTS:
         QTest::newRow("about") << "ax0 . b aw1 t" << 2 << "01"
                                << "aw t"
                                << "/əˈbaʊt/";
-        QTest::newRow("aardvark") << "aa1 r d . v aa0 r k" << 2 << "10"
-                                  << "aa r d v aa r k"
-                                  << "/ˈɑrd.vɑrk/";
+        QTest::newRow("aardvark") << "aa1 r d . v aa2 r k" << 2 << "12"
+                                  << "aa r k"
+                                  << "/ˈɑrdˌvɑrk/";
         QTest::newRow("above: ah both ways") << "ah0 . b ah1 v" << 2 << "01"
                                              << "ah v"
                                              << "/əˈbʌv/";
