@@ -1,12 +1,9 @@
-# The window as a user in Great Britain meets it: started under LANG=en_GB.UTF-8, a run lists
-# British spellings ("colour") and never a word British English spells otherwise ("color");
-# "Spelling" in the settings file overrides the region.
+# The window as a user in Great Britain meets it: started under LANG=en_GB.UTF-8 (Qt reads the
+# region from LANG itself, so the locale need not be installed), a run lists British spellings
+# ("colour") and never a word British English spells otherwise ("color"); "Spelling" in the
+# settings file overrides the region.
 source "$E2E_LIB"
 passed=0
-
-# Qt takes the region from LANG itself, so the locale need not be installed; these would stand
-# before LANG.
-unset LC_ALL LC_NUMERIC LC_MESSAGES LANGUAGE
 
 DB="$TAMBREL_BUILT_APP/dbWords.mdb"
 # British (bit 2 of table word_spellings' mask): its words of its own, and the American words it
