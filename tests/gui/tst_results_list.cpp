@@ -319,9 +319,14 @@ private Q_SLOTS:
             QCOMPARE(shown[1], !known              ? QString()
                                : heading.isEmpty() ? meaning
                                                    : first + "\n" + meaning);
-            // The heading stands out whole, the American form with it.
+            // What stands out: the heading whole, the American form with it, and each part of
+            // speech without its definition.
             if (!heading.isEmpty())
                 QVERIFY2(shown[0].contains("<b>" + first.toHtmlEscaped() + "</b>"),
+                         qPrintable(shown[0]));
+            if (known)
+                QVERIFY2(shown[0].contains(sounds ? "<b>noun (plant)</b>: plural of alder"
+                                                  : "<b>noun</b>: plural of alder"),
                          qPrintable(shown[0]));
             QVERIFY2(shown[0].contains("plural of alder") == known, qPrintable(shown[0]));
             if (known) QCOMPARE(hover(t.window->ListView1, row), shown[0]);
