@@ -42,13 +42,14 @@ bool WordInfoReader::open(const QString& path) {
 std::optional<WordInfo> WordInfoReader::find(const QString& word) const {
     const auto found = m_reader.find(word.toStdString());
     if (!found) return std::nullopt;
-    WordInfo info{found->level, texts(found->parts), texts(found->definitions), {}, 0, 0};
+    WordInfo info{found->level, texts(found->parts), texts(found->definitions), {}, 0, 0, {}};
     if (!found->pronunciations.empty()) {
         const std::string& first = found->pronunciations.front();
         info.pronunciation = QString::fromStdString(words::sound::ipa(first));
         info.syllables = words::sound::syllables(first);
     }
     info.topics = found->topics;
+    info.american = FromCore()(found->american);
     return info;
 }
 

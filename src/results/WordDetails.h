@@ -35,6 +35,7 @@ struct WordInfo {
     // The topics a part of speech's senses are filed under ("animal", "food"), for parts[i].
     QStringList topicsOfPart(qsizetype i) const;
     std::uint64_t topics = 0;  // a core/Topics.h mask
+    QString american;          // how American English spells the word, when otherwise: "color"
 };
 
 // Reads word information for single words (a tooltip), read only. Never throws and never

@@ -37,6 +37,17 @@ void addWordSounds(const QString& path, const QList<TestWordSound>& rows,
                    const QList<QPair<QString, QString>>& beyond = {},
                    const QByteArray& letterRules = {});
 
+// One row of table `word_spellings` (see core/Spelling.h): the spellings that have the word by
+// their short names ("gb,gb-ize,ca,au"), and its American form, none when empty.
+struct TestWordSpelling {
+    QString word;
+    QString spellings;
+    QString american;
+};
+
+// Adds table `word_spellings` with these rows to an existing word database.
+void addWordSpellings(const QString& path, const QList<TestWordSpelling>& rows);
+
 // Adds the packed copy of the words (and its triggers) that the shipped database carries.
 void addWordPack(const QString& path);
 
