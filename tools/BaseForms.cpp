@@ -1,5 +1,6 @@
 #include "BaseForms.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -71,19 +72,24 @@ bool isDoubledConsonant(const QString& stem) {
 
 }  // namespace
 
-std::optional<BaseForm> baseForm(const QString& word, Part part, const Lexicon& lexicon) {
+QList<BaseForm> baseForms(const QString& word, Part part, const Lexicon& lexicon) {
+    QList<BaseForm> forms;
+    const auto add = [&forms](const QString& base, Inflection inflection) {
+        if (std::ranges::find(forms, base, &BaseForm::base) == forms.end())
+            forms.append({base, inflection});
+    };
     for (const QString& base : lexicon.exceptions.value(word))
         if (base != word && lexicon.lemmas.contains(base))
-            return BaseForm{base, inflectionOfException(word, part)};
-    if (lexicon.lemmas.contains(word)) return BaseForm{word, Inflection::None};
+            add(base, inflectionOfException(word, part));
+    if (lexicon.lemmas.contains(word)) add(word, Inflection::None);
     // "glass" is not the plural of "glas".
-    if (part == Part::Noun && word.endsWith(u"ss")) return std::nullopt;
+    if (part == Part::Noun && word.endsWith(u"ss")) return forms;
     const std::span<const Detachment> rules = rulesOf(part);
     for (const Detachment& rule : rules) {
         const QLatin1StringView ending(rule.ending);
         if (!word.endsWith(ending) || word.size() <= ending.size()) continue;
         const QString base = word.chopped(ending.size()) + QLatin1StringView(rule.replacement);
-        if (lexicon.lemmas.contains(base)) return BaseForm{base, rule.inflection};
+        if (lexicon.lemmas.contains(base)) add(base, rule.inflection);
     }
     for (const Detachment& rule : rules) {
         const QLatin1StringView ending(rule.ending);
@@ -92,9 +98,15 @@ std::optional<BaseForm> baseForm(const QString& word, Part part, const Lexicon& 
         if (!suffixed || *rule.replacement || !word.endsWith(ending)) continue;
         const QString stem = word.chopped(ending.size());
         if (isDoubledConsonant(stem) && lexicon.lemmas.contains(stem.chopped(1)))
-            return BaseForm{stem.chopped(1), rule.inflection};
+            add(stem.chopped(1), rule.inflection);
     }
-    return std::nullopt;
+    return forms;
+}
+
+std::optional<BaseForm> baseForm(const QString& word, Part part, const Lexicon& lexicon) {
+    const QList<BaseForm> forms = baseForms(word, part, lexicon);
+    if (forms.isEmpty()) return std::nullopt;
+    return forms.front();
 }
 
 QString describe(const BaseForm& form) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,13 @@ struct BaseForm {
     Inflection inflection = Inflection::None;
 };
 
-// The entry of `lexicon` the word is a form of (itself when it is an entry and no exception
-// says otherwise); nullopt when none.
+// Every entry of `lexicon` the word can be a form of, each once, in the order the rules try
+// them: the exception list, the word itself, the detachments, a doubled consonant undone
+// ("leaves" is "leaf" and "leave"); empty when none.
+QList<BaseForm> baseForms(const QString& word, Part part, const Lexicon& lexicon);
+
+// The first of them: the entry the word is most plainly a form of (itself when it is an entry
+// and no exception says otherwise); nullopt when none.
 std::optional<BaseForm> baseForm(const QString& word, Part part, const Lexicon& lexicon);
 
 // "plural of alder", "past of go", ...; "" for a word that is its own base.

@@ -1,8 +1,12 @@
 #include "LetterSoundRules.h"
 
 #include "core/LetterToSound.h"
+#include "core/Pronunciation.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -74,6 +78,27 @@ std::optional<std::vector<Sexp>> readAll(std::string_view text) {
     return top;
 }
 
+constexpr std::string_view kNone = "_epsilon_";
+
+// Whether an answer ("uw1", "y-uw1", "k-s") says a vowel.
+bool holdsVowel(std::string_view answer) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dash = answer.find('-', start);
+        if (words::sound::isVowel(answer.substr(start, dash - start))) return true;
+        if (dash == std::string_view::npos) return false;
+        start = dash + 1;
+    }
+}
+
+std::optional<double> number(const std::string& text) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !(value >= 0))
+        return std::nullopt;
+    return value;
+}
+
 bool isAtom(const Sexp& e, std::string_view text) {
     return !e.list && e.atom == text;
 }
@@ -109,10 +134,33 @@ bool appendTree(const Sexp& tree, std::string& out, int depth) {
     if (tree.items.size() != 1 || !tree.items[0].list || tree.items[0].items.empty()) {
         return false;
     }
-    const Sexp& chosen = tree.items[0].items.back();
+    const std::vector<Sexp>& items = tree.items[0].items;
+    const Sexp& chosen = items.back();
     if (chosen.list) return false;
     out += " =";
-    if (chosen.atom != "_epsilon_") out += chosen.atom;
+    if (chosen.atom != kNone) out += chosen.atom;
+    if (holdsVowel(chosen.atom)) return true;
+    // Each letter's tree answers alone, so a word's letters can all choose no vowel: keep the
+    // likeliest answer that has one for the walk to fall back on.
+    std::optional<double> chosenOdds;
+    const Sexp* vowel = nullptr;
+    double vowelOdds = 0;
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+        const Sexp& pair = items[i];
+        if (!pair.list || pair.items.size() != 2 || pair.items[0].list || pair.items[1].list)
+            return false;
+        const auto odds = number(pair.items[1].atom);
+        if (!odds) return false;
+        if (pair.items[0].atom == chosen.atom) chosenOdds = odds;
+        if (holdsVowel(pair.items[0].atom) && *odds > vowelOdds) {
+            vowel = &pair.items[0];
+            vowelOdds = *odds;
+        }
+    }
+    if (vowel != nullptr && chosenOdds && *chosenOdds > 0) {
+        const long thousandths = std::lround(1000 * vowelOdds / *chosenOdds);
+        out += '/' + vowel->atom + '/' + std::to_string(std::clamp(thousandths, 1L, 1000L));
+    }
     return true;
 }
 

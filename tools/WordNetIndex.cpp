@@ -66,7 +66,7 @@ void readIndex(const QString& dir, Part& part) {
 }
 
 // The sense keys' counts (lemma%type:file:id::), so a word's parts come in the order it is most
-// used in and its topics are the ones it is used in.
+// used in.
 void readTagCounts(const QString& dir, std::array<Part, 4>& parts) {
     for (const QByteArray& line : readAll(dir + "/cntlist.rev").split('\n')) {
         const qsizetype percent = line.indexOf('%');
@@ -74,12 +74,10 @@ void readTagCounts(const QString& dir, std::array<Part, 4>& parts) {
         if (percent < 0 || fields.size() < 3 || line.size() < percent + 5) continue;
         const int ssType = line[percent + 1] - '0';
         const QString lemma = QString::fromUtf8(line.left(percent));
-        const int file = line.mid(percent + 3, 2).toInt();
         const int count = fields[2].toInt();
         for (Part& part : parts) {
             if (!std::ranges::count(part.ssTypes, ssType)) continue;
             part.tagCount[lemma] += count;
-            part.fileTagCount[{lemma, file}] += count;
         }
     }
 }
@@ -87,10 +85,10 @@ void readTagCounts(const QString& dir, std::array<Part, 4>& parts) {
 }  // namespace
 
 std::array<Part, 4> read(const QString& dir) {
-    std::array<Part, 4> parts{{{"noun", "noun", {1, 1}, {}, {}, {}, {}, {}},
-                               {"verb", "verb", {2, 2}, {}, {}, {}, {}, {}},
-                               {"adj", "adjective", {3, 5}, {}, {}, {}, {}, {}},
-                               {"adv", "adverb", {4, 4}, {}, {}, {}, {}, {}}}};
+    std::array<Part, 4> parts{{{"noun", "noun", {1, 1}, {}, {}, {}, {}},
+                               {"verb", "verb", {2, 2}, {}, {}, {}, {}},
+                               {"adj", "adjective", {3, 5}, {}, {}, {}, {}},
+                               {"adv", "adverb", {4, 4}, {}, {}, {}, {}}}};
     for (Part& part : parts) readIndex(dir, part);
     readTagCounts(dir, parts);
     return parts;

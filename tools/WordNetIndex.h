@@ -24,8 +24,6 @@ struct Part {
     // that spell it in lower case (the index folds case: "us" stands for "US")
     QHash<QString, QList<qint64>> senses;
     QHash<QString, int> tagCount;  // lemma -> times tagged in WordNet's corpus
-    // (lemma, lexicographer file) -> times its senses of that file were tagged
-    QHash<QPair<QString, int>, int> fileTagCount;
     QByteArray data;
 
     qint64 firstSense(const QString& lemma) const { return senses.value(lemma).value(0, -1); }

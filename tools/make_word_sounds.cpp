@@ -1,9 +1,9 @@
 // Writes how each word of the list sounds and what it is about: its pronunciations (from the CMU
 // pronouncing dictionary; else as a regular inflection of a word the dictionary knows; else
 // guessed from its spelling by the dictionary's letter-to-sound rules), marked by where they
-// came from, and its topics (WordNet's lexicographer files of its senses).
+// came from, and its topics (WordNet's lexicographer files of its main senses, TopicRule.h).
 //
-// Usage: make_word_sounds CMUDICT.out LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt WORD_INFO.tsv
+// Usage: make_word_sounds CMUDICT.txt LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt WORD_INFO.tsv
 //                         OUT.tsv BEYOND.tsv
 //
 // OUT.tsv, one word a line in the list's order:
@@ -14,6 +14,7 @@
 // Prints the coverage by source and level, and how well the fallbacks guess a tenth of the
 // dictionary's own words left out of it.
 #include "Inflections.h"
+#include "TopicRule.h"
 #include "WordNetIndex.h"
 #include "core/LetterToSound.h"
 #include "core/Pronunciation.h"
@@ -31,37 +32,39 @@ namespace {
 using wordnet::fail;
 using wordnet::readAll;
 
-using Dictionary = QHash<QString, QStringList>;
-
-// ("banana" nil (((b ax) 0) ((n ae) 1) ((n ax) 0))) -> banana: "b ax0 . n ae1 . n ax0"; a word
-// listed twice (by part of speech) keeps each of its pronunciations once, in the file's order.
-Dictionary readDictionary(const QString& path) {
-    static const QRegularExpression entry(QStringLiteral(R"re(^\("([^"]+)" \S+ \((.*)\)\)$)re"));
-    static const QRegularExpression syllable(QStringLiteral(R"re(\(\(([a-z ]+)\) ([012])\))re"));
-    Dictionary dictionary;
-    for (const QByteArray& line : readAll(path).split('\n')) {
-        const QRegularExpressionMatch match = entry.match(QString::fromUtf8(line));
-        if (!match.hasMatch()) continue;
-        QStringList syllables;
-        for (const QRegularExpressionMatch& s : syllable.globalMatch(match.captured(2))) {
-            QStringList phones = s.captured(1).split(u' ', Qt::SkipEmptyParts);
-            for (QString& phone : phones)
-                if (words::sound::isVowel(phone.toStdString())) phone += s.captured(2);
-            syllables << phones.join(u' ');
-        }
-        const QString stored = syllables.join(QStringLiteral(" . "));
-        QStringList& known = dictionary[match.captured(1)];
-        if (!stored.isEmpty() && !known.contains(stored)) known << stored;
-    }
-    return dictionary;
-}
-
-// The dictionary spells "café" "cafe" and every word in lower case.
+// A word as the dictionary is looked up by: in lower case, without accents ("café" as "cafe"),
+// as the dictionary spells every word.
 QString dictionaryKey(const QString& word) {
     QString plain;
     for (const QChar c : word.toLower().normalized(QString::NormalizationForm_D))
         if (c.category() != QChar::Mark_NonSpacing) plain += c;
     return plain;
+}
+
+// The dictionary's pronunciations by word, in the stored form of core/Pronunciation.h.
+using Dictionary = QHash<QString, QStringList>;
+
+// "aardvark TAB AA1 R D V AA2 R K;..." -> aardvark: "aa1 r d . v aa2 r k", syllables parted by
+// the largest onset English allows. The dictionary writes a schwa as an unstressed "AH", the
+// letter rules and the inflections' endings as "ax": one phone, so a guessed word rhymes with
+// a listed one. An entry without a vowel ("hmm" hh m) is no pronunciation: every word has a
+// syllable, and the fallbacks give it one.
+Dictionary readDictionary(const QString& path) {
+    Dictionary dictionary;
+    for (const QByteArray& line : readAll(path).split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 2) continue;
+        QStringList& known = dictionary[QString::fromUtf8(fields[0])];
+        for (const QByteArray& said : fields[1].split(';')) {
+            std::vector<std::string> phones;
+            for (const QByteArray& phone : said.toLower().split(' '))
+                phones.push_back(phone == "ah0" ? "ax0" : phone.toStdString());
+            const QString stored = QString::fromStdString(words::sound::syllabify(phones));
+            if (words::sound::syllables(stored.toStdString()) > 0 && !known.contains(stored))
+                known << stored;
+        }
+    }
+    return dictionary;
 }
 
 enum Source { Dictionary_, Inflection, Guess, kSources };
@@ -83,24 +86,6 @@ Sounds fallback(const QString& key, const inflections::Lookup& lookup,
     return {Guess, {QString::fromStdString(letters.pronounce(plain.toStdString()))}};
 }
 
-// The topics of one part of speech of a word: the file of the base's first sense (its most
-// frequent), and every file of its other senses that take at least a fifth of the times WordNet's
-// corpus uses it in that part (and at least once). "blue" is no animal (its butterfly sense is
-// never tagged), "dog" is one; "knee" is no animal for the few times it was a joint of one.
-std::uint64_t topicsOf(const QString& word, const wordnet::Part& part, base_forms::Part which) {
-    const auto form = base_forms::baseForm(word, which, part.lexicon);
-    if (!form) return 0;
-    std::uint64_t mask = 0;
-    const QList<qint64> senses = part.senses.value(form->base);
-    for (qsizetype i = 0; i < senses.size(); ++i) {
-        const int file = part.lexicographerFile(senses[i]);
-        if (i == 0 || part.fileTagCount.value({form->base, file}) * 5 >=
-                          std::max(1, part.tagCount.value(form->base)))
-            mask |= std::uint64_t{1} << file;
-    }
-    return mask;
-}
-
 struct Agreement {
     int words = 0, syllables = 0, stress = 0, rhyme = 0;
 };
@@ -113,8 +98,7 @@ Agreement measureGuesses(const Dictionary& dictionary, const words::sound::Lette
     std::mt19937 random(2026);
     QSet<QString> leftOut;
     for (const QString& key : keys)
-        if (random() % 10 == 0 && !key.contains(QRegularExpression(QStringLiteral("[^a-z]"))))
-            leftOut.insert(key);
+        if (random() % 10 == 0) leftOut.insert(key);
     const inflections::Lookup lookup = [&](const QString& w) {
         return leftOut.contains(w) ? QStringList() : dictionary.value(w);
     };
@@ -127,7 +111,9 @@ Agreement measureGuesses(const Dictionary& dictionary, const words::sound::Lette
         for (const QString& known : dictionary.value(key)) {
             const std::string k = known.toStdString();
             syllables |= sound::syllables(k) == sound::syllables(guess);
-            stress |= sound::stress(k) == sound::stress(guess);
+            // As --stress with the guess's pattern would find the word: a guess has no
+            // secondary stress, so the dictionary's reads as either.
+            stress |= sound::stressFits(sound::stress(guess), sound::stress(k));
             rhyme |= sound::rhyme(k) == sound::rhyme(guess);
         }
         ++agreement.words;
@@ -159,7 +145,7 @@ int main(int argc, char** argv) {
     wordnet::tool = "make_word_sounds";
     if (argc != 8) {
         std::fprintf(stderr,
-                     "usage: make_word_sounds CMUDICT.out LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt "
+                     "usage: make_word_sounds CMUDICT.txt LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt "
                      "WORD_INFO.tsv OUT.tsv BEYOND.tsv\n");
         return 2;
     }
@@ -171,6 +157,7 @@ int main(int argc, char** argv) {
     const std::array<wordnet::Part, 4> parts = wordnet::read(arg(3));
     const QStringList words = QString::fromUtf8(readAll(arg(4))).split(u'\n', Qt::SkipEmptyParts);
     const auto info = readWordInfo(arg(5));
+    const topic_rule::Topics topicRule(parts, arg(3));
 
     const inflections::Lookup lookup = [&](const QString& w) { return dictionary.value(w); };
     QSaveFile out(arg(6));
@@ -182,11 +169,7 @@ int main(int argc, char** argv) {
         listed.insert(key);
         Sounds sounds{Dictionary_, dictionary.value(key)};
         if (sounds.pronunciations.isEmpty()) sounds = fallback(key, lookup, *letters);
-        std::uint64_t topics = 0;
-        const QStringList partNames = info.value(word).second;
-        for (std::size_t i = 0; i < 2; ++i)
-            if (partNames.contains(QString::fromLatin1(parts[i].name)))
-                topics |= topicsOf(word, parts[i], static_cast<base_forms::Part>(i));
+        const std::uint64_t topics = topicRule.of(word, info.value(word).second);
         ++perLevel[sounds.source][info.value(word).first];
         write(out, {word, QString::fromLatin1(kSourceNames[sounds.source]),
                     sounds.pronunciations.join(u';'),

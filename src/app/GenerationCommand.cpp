@@ -2,6 +2,7 @@
 
 #include "app/FilterControls.h"
 #include "app/MainWindow.h"
+#include "app/SettingsKeys.h"
 #include "core/ProperCase.h"
 #include "generation/LocaleNumbers.h"
 #include "generation/RandomSource.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,13 +130,13 @@ void GenerationCommand::run() {
             {142, [&w] { return w.Option1->isChecked() ? kNext : 146; }, 144},
             {144,
              [this] {
-                 m_database.query(RunQuery::queryAll());
+                 m_database.query(RunQuery::queryAll(spelling()));
                  return 148;
              },
              kEndRun},
             {146,
              [this, &w] {
-                 m_database.query(RunQuery::queryOfLength(w.Text2->text()));
+                 m_database.query(RunQuery::queryOfLength(w.Text2->text(), spelling()));
                  return kNext;
              },
              kEndRun},
@@ -274,6 +276,12 @@ int GenerationCommand::resolvePosition() {
     if (!PositionChoice::refusal(m_positionAnswer).isEmpty()) return 118;
     m_letterPosition = PositionChoice::fromAnswer(m_positionAnswer);
     return 132;
+}
+
+words::spelling::Spelling GenerationCommand::spelling() {
+    // A file from before the other spellings knows American words only.
+    if (!m_database.hasSpellings()) return words::spelling::Spelling::American;
+    return settings_keys::readSpelling(m_window.services().settings, QLocale::system().name());
 }
 
 int GenerationCommand::loopHead() {

@@ -33,6 +33,8 @@ private:
     int checkCount();
     int resolvePosition();
     int openQuery();
+    // The spelling the run draws from: the user's, where the open file knows it.
+    words::spelling::Spelling spelling();
     int loopHead();
     int yield();
     int draw();

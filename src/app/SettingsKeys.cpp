@@ -16,8 +16,8 @@ struct Key {
     const char* defaultText;
 };
 
-const std::array<Key, 15>& table() {
-    static const std::array<Key, 15> keys = {{{kHowMany, "100"},
+const std::array<Key, 16>& table() {
+    static const std::array<Key, 16> keys = {{{kHowMany, "100"},
                                               {kLetterCount, "4"},
                                               {kStartLetter, "a"},
                                               {kEndLetter, "a"},
@@ -31,7 +31,8 @@ const std::array<Key, 15>& table() {
                                               {kCombo, "0"},
                                               {kNthLetter, "0"},
                                               {kLetterMustBe, "0"},
-                                              {kShowAgain, "0"}}};
+                                              {kShowAgain, "0"},
+                                              {kSpelling, ""}}};
     return keys;
 }
 
@@ -104,6 +105,15 @@ bool readSplashHidden(const SettingsStore& store) {
     const std::optional<double> value = conversions::toNumber(stored(store, kShowAgain));
     if (value) return *value != 0;
     return fallback(conversions::toNumber(defaultText(kShowAgain))) != 0;
+}
+
+words::spelling::Spelling toSpelling(const QString& text, const QString& localeName) {
+    if (const auto named = words::spelling::fromName(text.trimmed().toStdString())) return *named;
+    return words::spelling::ofLocale(localeName.toStdString());
+}
+
+words::spelling::Spelling readSpelling(const SettingsStore& store, const QString& localeName) {
+    return toSpelling(stored(store, kSpelling), localeName);
 }
 
 void writeSplashHidden(SettingsStore& store, bool hidden) {

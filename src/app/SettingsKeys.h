@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Spelling.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +32,9 @@ inline const QString kOption5 = QStringLiteral("Option5");
 inline const QString kOption6 = QStringLiteral("Option6");
 // The splash screen's "Hide this at next startup", a number.
 inline const QString kShowAgain = QStringLiteral("ShowAgain");
+// The spelling a run draws from, by any name words::spelling::fromName takes ("british", "gb").
+// Only the user writes it: the window has no control for it.
+inline const QString kSpelling = QStringLiteral("Spelling");
 
 // The text a read answers for an absent key, as the store would return it ("100", "1", ...).
 // Aborts on a key that is not in the table: that is a misspelling in the caller.
@@ -55,6 +60,12 @@ bool readChecked(const SettingsStore& store);
 int readIndex(const SettingsStore& store, const QString& key, int count);
 // "ShowAgain": true when the user has hidden the splash screen (any number but 0).
 bool readSplashHidden(const SettingsStore& store);
+// The spelling a stored text names (blanks around it not counted), else the spelling of the region
+// of `localeName` as QLocale names it ("en_GB"): a text that names none counts as absent, so a
+// slip of the user's falls back to what the region gives rather than to one country's.
+words::spelling::Spelling toSpelling(const QString& text, const QString& localeName);
+// "Spelling", or the region's spelling where it names none.
+words::spelling::Spelling readSpelling(const SettingsStore& store, const QString& localeName);
 // Keeps the splash's check box: "1" hides the splash from the next start on, "0" shows it.
 void writeSplashHidden(SettingsStore& store, bool hidden);
 

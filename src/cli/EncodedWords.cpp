@@ -27,10 +27,10 @@
 namespace {
 
 // A tab and the text as one field: its lines joined, nothing in it that would end the field or
-// the line.
+// the line, and UTF-8 whatever the file holds (a byte of no character as U+FFFD).
 void appendField(std::string& entry, std::string_view text) {
     entry += '\t';
-    for (const char c : text) {
+    for (const char c : unicode::valid(text)) {
         if (c == '\n') {
             entry += "; ";
         } else {

@@ -52,10 +52,11 @@ void readStress(const Values& values, CliOptions& options) {
     options.stress = values.value(Stress);
     const bool digits = !options.stress.empty() &&
                         options.stress.size() <= static_cast<std::size_t>(kMostSyllables) &&
-                        options.stress.find_first_not_of("01") == std::string::npos;
+                        options.stress.find_first_not_of("012") == std::string::npos;
     if (!digits)
         usage("--stress: '" + options.stress +
-              "' is not a pattern of 0 and 1, one a syllable (1: stressed)");
+              "' is not a pattern of 0, 1 and 2, one a syllable (1: primary stress, 2: "
+              "secondary, 0: none)");
 }
 
 void readRhyme(const Values& values, CliOptions& options) {

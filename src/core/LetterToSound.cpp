@@ -33,6 +33,53 @@ std::optional<std::vector<std::string>> parsePhones(std::string_view text) {
     }
 }
 
+bool hasVowel(const std::vector<std::string>& phones) {
+    return std::any_of(phones.begin(), phones.end(),
+                       [](const std::string& phone) { return isVowel(phone); });
+}
+
+// Thousandths from 1 to 1000, as written: no sign, no leading zero.
+std::optional<int> thousandths(std::string_view text) {
+    if (text.empty() || text.size() > 4 || text[0] == '0') return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > 1000) return std::nullopt;
+    return value;
+}
+
+// How readily a consonant carries a syllable of its own: glides, then liquids, nasals,
+// fricatives, and stops and affricates last.
+int sonority(std::string_view phone) {
+    if (phone == "w" || phone == "y") return 5;
+    if (phone == "r" || phone == "l") return 4;
+    if (phone == "m" || phone == "n" || phone == "ng") return 3;
+    for (const std::string_view fricative : {"f", "v", "th", "dh", "s", "z", "sh", "zh", "hh"})
+        if (phone == fricative) return 2;
+    return 1;
+}
+
+// A guess that no tree gives a vowel: its most sonorous consonant (the first of equals) is
+// said as a syllable, as in "hmm" or "brr", and being the word's one syllable it is stressed.
+// A glide or an r becomes the vowel it is close to; any other consonant takes a schwa before
+// it, as the dictionary writes a syllabic one ("button" t ah0 n).
+void giveNucleus(std::vector<std::string>& phones) {
+    const auto most = std::max_element(
+        phones.begin(), phones.end(),
+        [](const std::string& a, const std::string& b) { return sonority(a) < sonority(b); });
+    if (*most == "w") {
+        *most = "uw1";
+    } else if (*most == "y") {
+        *most = "iy1";
+    } else if (*most == "r") {
+        *most = "er1";
+    } else {
+        phones.insert(most, "ah1");
+    }
+}
+
 }  // namespace
 
 std::optional<LetterToSound::Tree> LetterToSound::parseTree(std::string_view tokens) {
@@ -68,9 +115,23 @@ std::optional<LetterToSound::Tree> LetterToSound::parseTree(std::string_view tok
             node.value = value;
             open.emplace_back(index, false);
         } else if (!token.empty() && token[0] == '=') {
-            auto phones = parsePhones(token.substr(1));
+            const std::string_view answer = token.substr(1);
+            const std::size_t slash = answer.find('/');
+            auto phones = parsePhones(answer.substr(0, slash));
             if (!phones) return std::nullopt;
             node.phones = std::move(*phones);
+            if (slash != std::string_view::npos) {
+                const std::string_view rest = answer.substr(slash + 1);
+                const std::size_t second = rest.find('/');
+                if (second == std::string_view::npos || second == 0) return std::nullopt;
+                auto vowelPhones = parsePhones(rest.substr(0, second));
+                const auto odds = thousandths(rest.substr(second + 1));
+                // Only an answer without a vowel has one to fall back on.
+                if (!vowelPhones || !hasVowel(*vowelPhones) || !odds || hasVowel(node.phones))
+                    return std::nullopt;
+                node.vowelPhones = std::move(*vowelPhones);
+                node.vowelOdds = *odds;
+            }
         } else {
             return std::nullopt;
         }
@@ -119,7 +180,7 @@ std::string LetterToSound::pronounce(std::string_view lowerWord) const {
         if (place < -1 || place > length) return '0';
         return lowerWord[static_cast<std::size_t>(place)];
     };
-    std::vector<std::string> phones;
+    std::vector<const Node*> answers;
     for (std::size_t i = 0; i < lowerWord.size(); ++i) {
         const Tree& tree = m_trees[static_cast<std::size_t>(lowerWord[i] - 'a')];
         // Every subtree lies after its question, so the walk only goes forward and ends.
@@ -129,8 +190,27 @@ std::string LetterToSound::pronounce(std::string_view lowerWord) const {
             const bool yes = letterAt(static_cast<std::ptrdiff_t>(i) + node.offset) == node.value;
             at = yes ? at + 1 : node.no;
         }
-        phones.insert(phones.end(), tree[at].phones.begin(), tree[at].phones.end());
+        answers.push_back(&tree[at]);
     }
+    // The likeliest guess with a vowel: each letter's own choice, unless together they hold
+    // none; then the one letter whose vowel comes closest to its choice (the first of equals)
+    // says it.
+    const bool voiced = std::any_of(answers.begin(), answers.end(),
+                                    [](const Node* answer) { return hasVowel(answer->phones); });
+    std::size_t switched = answers.size();
+    int best = 0;
+    for (std::size_t i = 0; i < answers.size() && !voiced; ++i) {
+        if (answers[i]->vowelOdds > best) {
+            best = answers[i]->vowelOdds;
+            switched = i;
+        }
+    }
+    std::vector<std::string> phones;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const auto& said = i == switched ? answers[i]->vowelPhones : answers[i]->phones;
+        phones.insert(phones.end(), said.begin(), said.end());
+    }
+    if (!phones.empty() && !hasVowel(phones)) giveNucleus(phones);
     return syllabify(phones);
 }
 

@@ -26,15 +26,23 @@ namespace words::sound {
 // place: "a" "b" "c" three, two and one letters before, "d" the letter itself, "e" "f" "g" one,
 // two and three after. A value is a letter a-z, "#" or "0". "=" + phones is an answer, phones
 // joined by "-" ("=k-s", "=y-uw1"), nothing for no phone ("="); vowels carry their stress
-// digit. The closing "end" line tells a complete text from one cut short between two lines.
+// digit. An answer without a vowel may name the likeliest answer of that place that has one,
+// and how likely it is next to the answer chosen, in thousandths from 1 to 1000:
+// "=/uw1/1000" (no phone, or as likely /u/), "=r/er1/44". The closing "end" line tells a
+// complete text from one cut short between two lines.
+//
+// Each letter's tree answers on its own, so two letters can each leave a vowel to the other:
+// the trees alone say "croon" /krn/. Every word has a syllable, so a guess without a vowel takes
+// the vowel where the trees found it likeliest; where no tree offers one, the most sonorous
+// consonant carries the syllable ("nth" /ˈʌnθ/, "pwn" /ˈpun/).
 class LetterToSound {
 public:
     // Nothing when the text is malformed, cut short, or names a letter twice. A letter may be
     // missing; words with it get no guess.
     static std::optional<LetterToSound> fromCompact(std::string_view text);
 
-    // The stored form of the guess for a word of lower-case letters a-z; empty for any other
-    // text, or when the trees give no phone at all.
+    // The stored form of the guess for a word of lower-case letters a-z, with at least one
+    // vowel; empty for any other text, or when the trees give no phone at all.
     std::string pronounce(std::string_view lowerWord) const;
 
 private:
@@ -44,6 +52,9 @@ private:
         char value = 0;                   // question: the answer that leads to the yes subtree
         std::size_t no = 0;               // question: where the no subtree begins (yes is next)
         std::vector<std::string> phones;  // answer
+        // answer without a vowel: the likeliest one with a vowel, in thousandths of its odds
+        std::vector<std::string> vowelPhones;
+        int vowelOdds = 0;
     };
     using Tree = std::vector<Node>;
 

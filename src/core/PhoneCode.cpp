@@ -37,7 +37,7 @@ constexpr std::array<Code, 256> makeKinds() {
     for (std::size_t i = 0; i < kUnstressed.size(); ++i) {
         kinds[at(kUnstressed[i])] = Code::Unstressed;
         kinds[at(kStressed[i])] = Code::Stressed;
-        kinds[at(kSecondary[i])] = Code::Stressed;
+        kinds[at(kSecondary[i])] = Code::Secondary;
     }
     return kinds;
 }

@@ -20,13 +20,22 @@ std::string unpackPhones(std::string_view packed);
 
 // What one byte stands for, so a test run over every word can read the bytes as they are
 // stored instead of unpacking them first.
-enum class Code : unsigned char { Nothing, Break, Separator, Consonant, Unstressed, Stressed };
+enum class Code : unsigned char {
+    Nothing,
+    Break,
+    Separator,
+    Consonant,
+    Unstressed,
+    Stressed,
+    Secondary
+};
 namespace detail {
 extern const std::array<Code, 256> kKinds;
 extern const std::array<char, 256> kBare;
 }  // namespace detail
-// Secondary stress reads as Stressed: every test by sound counts it as a stress. Inline: it
-// runs for every byte of every word's sounds.
+// Secondary stress is a kind of its own, which a stress pattern may ask for; a database made
+// before the dictionary had it holds none, and reads as it always did. Inline: it runs for
+// every byte of every word's sounds.
 inline Code kindOf(char code) {
     return detail::kKinds[static_cast<unsigned char>(code)];
 }

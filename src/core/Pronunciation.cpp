@@ -134,6 +134,14 @@ std::string stress(std::string_view stored) {
     return digits;
 }
 
+bool stressFits(std::string_view pattern, std::string_view digits) {
+    if (pattern.size() != digits.size()) return false;
+    const bool exact = pattern.find('2') != std::string_view::npos;
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        if (!stressDigitFits(pattern[i], digits[i], exact)) return false;
+    return true;
+}
+
 std::string rhyme(std::string_view stored) {
     std::vector<std::string_view> phones;
     for (const std::string_view token : tokens(stored)) {

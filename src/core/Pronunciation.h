@@ -30,9 +30,19 @@ int stressOf(std::string_view phone);
 int syllables(std::string_view stored);
 // One digit per vowel, in order: "010" for banana.
 std::string stress(std::string_view stored);
-// What a rhyming word shares: the phones from the last stressed vowel (primary or secondary)
-// on, without stress or breaks ("ae t" for cat and acrobat). Without a stressed vowel it starts
-// at the last vowel, without any vowel it is every phone.
+// Whether a pronunciation's stress() fits a pattern of one 0, 1 or 2 a syllable: a pattern
+// holding a 2 asks for those digits exactly; one of 0s and 1s alone reads a secondary stress
+// as either, as a poet scans it ("aardvark", 12, fits 12, 11 and 10).
+bool stressFits(std::string_view pattern, std::string_view digits);
+// The same for one syllable, `exact` when the pattern holds a 2. Inline: a run tests every
+// syllable of every word with it.
+inline bool stressDigitFits(char wanted, char digit, bool exact) {
+    return wanted == digit || (!exact && digit == '2');
+}
+// What a rhyming word shares: the phones from the last stressed vowel, primary or secondary,
+// on, without stress or breaks ("ae t" for cat and acrobat, "ay t" for night and candlelight,
+// whose primary stress is on its first syllable). Without a stressed vowel it starts at the
+// last vowel, without any vowel it is every phone.
 std::string rhyme(std::string_view stored);
 // For reading: "/əˈbaʊt/", a primary stress mark before its syllable, secondary "ˌ", other
 // breaks ".". Empty when there is no phone at all.

@@ -11,6 +11,7 @@ namespace words::sound {
 SoundTest::SoundTest(SoundCriteria criteria) : m_criteria(std::move(criteria)) {
     const SoundCriteria& c = m_criteria;
     m_bySound = c.minSyllables || c.maxSyllables || !c.stress.empty() || !c.rhymes.empty();
+    m_exactStress = c.stress.find('2') != std::string::npos;
     for (const std::string& rhyme : c.rhymes) {
         // A rhyme is phones joined by single blanks, vowels without stress: each phone one
         // byte exactly when packing keeps them all.
@@ -26,12 +27,7 @@ bool SoundTest::meets(std::string_view pronunciation) const {
         const int n = syllables(pronunciation);
         if (n < c.minSyllables || (c.maxSyllables && n > *c.maxSyllables)) return false;
     }
-    if (!c.stress.empty()) {
-        std::string pattern = stress(pronunciation);
-        // A secondary stress is a stress all the same.
-        std::ranges::replace(pattern, '2', '1');
-        if (pattern != c.stress) return false;
-    }
+    if (!c.stress.empty() && !stressFits(c.stress, stress(pronunciation))) return false;
     return c.rhymes.empty() || std::ranges::find(c.rhymes, rhyme(pronunciation)) != c.rhymes.end();
 }
 
@@ -56,14 +52,14 @@ bool SoundTest::meetsPacked(std::string_view pronunciation) const {
     std::size_t lastStressed = std::string_view::npos;
     for (std::size_t i = 0; i < pronunciation.size(); ++i) {
         const Code kind = kindOf(pronunciation[i]);
-        if (kind != Code::Unstressed && kind != Code::Stressed) continue;
-        const char stressed = kind == Code::Stressed ? '1' : '0';
-        if (!c.stress.empty() &&
-            (static_cast<std::size_t>(vowels) >= c.stress.size() || c.stress[vowels] != stressed))
+        if (kind != Code::Unstressed && kind != Code::Stressed && kind != Code::Secondary) continue;
+        const char digit = kind == Code::Stressed ? '1' : kind == Code::Secondary ? '2' : '0';
+        if (!c.stress.empty() && (static_cast<std::size_t>(vowels) >= c.stress.size() ||
+                                  !stressDigitFits(c.stress[vowels], digit, m_exactStress)))
             return false;
         ++vowels;
         lastVowel = i;
-        if (kind == Code::Stressed) lastStressed = i;
+        if (kind != Code::Unstressed) lastStressed = i;
     }
     if (static_cast<std::size_t>(vowels) < c.stress.size()) return false;
     if (vowels < c.minSyllables || (c.maxSyllables && vowels > *c.maxSyllables)) return false;

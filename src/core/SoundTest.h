@@ -14,7 +14,7 @@ namespace words::sound {
 struct SoundCriteria {
     int minSyllables = 0;             // 0: any
     std::optional<int> maxSyllables;  // none: no limit
-    std::string stress;               // one 0 or 1 a syllable, 1 stressed (primary or secondary)
+    std::string stress;               // one 0, 1 or 2 a syllable, as stressFits() reads it
     std::vector<std::string> rhymes;  // rhyme() of the word to rhyme with; empty: any
     std::string rhymingWord;          // that word, lowerWithoutMarks(): it rhymes with no word
     std::uint64_t topics = 0;         // 0: any
@@ -36,6 +36,7 @@ private:
 
     SoundCriteria m_criteria;
     bool m_bySound = false;
+    bool m_exactStress = false;  // the pattern holds a 2
     // The rhymes as stored bytes, vowels unstressed; one holding a phone the bytes cannot
     // stand for is left out, as no stored pronunciation could rhyme with it.
     std::vector<std::string> m_packedRhymes;

@@ -171,15 +171,22 @@ std::string firstText(sqlite3* db, const char* sql, std::string_view bound) {
 
 std::optional<Pronounced> WordInfoReader::pronounce(std::string_view word) const {
     if (!m_sounds) return std::nullopt;
-    if (const auto info = find(word); info && !info->pronunciations.empty())
-        return Pronounced{Pronounced::List, info->pronunciations};
+    // The list's pronunciation as typed, else in lower case: an entry of the word as typed
+    // that only word_info holds ("Polish" beside "polish") says nothing of its sound.
+    const std::string lower = unicode::lower(word);
+    for (const std::string_view key : {word, std::string_view(lower)})
+        if (const auto info = findExactly(key); info && !info->pronunciations.empty())
+            return Pronounced{Pronounced::List, info->pronunciations};
     // The dictionary spells every word in lower case and without accents; its rules read the
     // letters a to z alone.
     const std::string key = unicode::lowerWithoutMarks(word);
     const std::string known =
         firstText(m_db, "select pronunciations from sounds_beyond_list where word = ?1", key);
-    if (!known.empty())
-        return Pronounced{Pronounced::Dictionary, split(sound::unpackPhones(known), ';')};
+    // As in the list, a piece without a phone is no pronunciation: the run would name it.
+    std::vector<std::string> said;
+    for (std::string& piece : split(sound::unpackPhones(known), ';'))
+        if (piece.find_first_not_of(" .") != std::string::npos) said.push_back(std::move(piece));
+    if (!said.empty()) return Pronounced{Pronounced::Dictionary, std::move(said)};
     const auto rules = sound::LetterToSound::fromCompact(
         firstText(m_db, "select rules from letter_sounds", std::string_view()));
     std::string letters;

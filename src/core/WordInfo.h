@@ -91,7 +91,7 @@ public:
     // True when the file (its name in the system's encoding) holds a readable information table,
     // or a table of its words' sounds.
     bool open(const std::string& path);
-    bool isOpen() const { return m_lookup || m_sounds; }
+    bool isOpen() const { return m_lookup || m_sounds || m_american; }
     void close();
 
     // The word as listed (UTF-8); a word shown with its first letter in upper case is found too.

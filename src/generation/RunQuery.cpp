@@ -19,12 +19,13 @@ void reported(Call&& call) {
 
 }  // namespace
 
-QString RunQuery::queryAll() {
-    return QString::fromStdString(words::WordDatabase::queryAll());
+QString RunQuery::queryAll(words::spelling::Spelling spelling) {
+    return QString::fromStdString(words::WordDatabase::queryAll(spelling));
 }
 
-QString RunQuery::queryOfLength(const QString& lengthText) {
-    return QString::fromStdString(words::WordDatabase::queryOfLength(lengthText.toStdString()));
+QString RunQuery::queryOfLength(const QString& lengthText, words::spelling::Spelling spelling) {
+    return QString::fromStdString(
+        words::WordDatabase::queryOfLength(lengthText.toStdString(), spelling));
 }
 
 void RunQuery::open(const QString& path) {

@@ -15,8 +15,12 @@
 // carrying SQLite's own message.
 class RunQuery {
 public:
-    static QString queryAll();
-    static QString queryOfLength(const QString& lengthText);
+    // The spelling's words (core/Spelling.h); one other than American needs hasSpellings().
+    static QString queryAll(
+        words::spelling::Spelling spelling = words::spelling::Spelling::American);
+    static QString queryOfLength(
+        const QString& lengthText,
+        words::spelling::Spelling spelling = words::spelling::Spelling::American);
 
     // Opens the file for reading. Nothing can be written through this connection.
     void open(const QString& path);
@@ -27,6 +31,8 @@ public:
     void query(const QString& sql);
     // Whether the file has a readable information table.
     bool hasWordInfo() const { return m_database.hasWordInfo(); }
+    // Whether the file knows spellings other than American.
+    bool hasSpellings() const { return m_database.hasSpellings(); }
     bool hasResult() const { return m_hasResult; }
 
     bool empty() const { return m_words.empty(); }

@@ -22,11 +22,26 @@ QString wrapped(const QString& line) {
     return rows.join(QStringLiteral("<br>"));
 }
 
-// The tooltip as rich text: the part of speech stands out.
+// Where a line's lead ends: at its first colon outside brackets, after "noun (plant)", so that
+// a heading naming the American form, "colour (American: color)", stands out whole.
+qsizetype leadEnd(const QString& line) {
+    int depth = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'(')
+            ++depth;
+        else if (line[i] == u')')
+            --depth;
+        else if (line[i] == u':' && depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The tooltip as rich text: the heading and the part of speech stand out.
 QString asToolTip(const QString& meaning) {
     QStringList lines;
     for (const QString& line : meaning.split(u'\n')) {
-        const qsizetype colon = line.indexOf(u':');
+        const qsizetype colon = leadEnd(line);
         const QString part = colon < 0 ? line : line.left(colon);
         lines << QStringLiteral("<b>%1</b>").arg(part.toHtmlEscaped()) +
                      wrapped(line.mid(part.size()));
@@ -75,13 +90,16 @@ QString ResultsModel::meaning(int row) const {
     const std::optional<WordInfo> info = m_wordInfo.find(text(row));
     if (!info) return {};
     QStringList lines;
-    // How it sounds first: "aardvark  /ˈɑrd.vɑrk/ · 2 syllables".
+    // What it is and how it sounds first: "colour (American: color)  /ˈkʌl.ɚ/ · 2 syllables".
+    QString heading = text(row);
+    if (!info->american.isEmpty()) heading += QStringLiteral(" (American: %1)").arg(info->american);
     if (!info->pronunciation.isEmpty())
-        lines << QStringLiteral("%1  %2 \u00b7 %3")
-                     .arg(text(row), info->pronunciation,
-                          info->syllables == 1
-                              ? QStringLiteral("1 syllable")
-                              : QStringLiteral("%1 syllables").arg(info->syllables));
+        heading +=
+            QStringLiteral("  %1 \u00b7 %2")
+                .arg(info->pronunciation,
+                     info->syllables == 1 ? QStringLiteral("1 syllable")
+                                          : QStringLiteral("%1 syllables").arg(info->syllables));
+    if (!info->american.isEmpty() || !info->pronunciation.isEmpty()) lines << heading;
     for (qsizetype i = 0; i < info->parts.size() && i < kMostMeanings; ++i) {
         const QString definition = info->definitions.value(i);
         // What it is about, and as a noun what kind of thing: "noun (animal; a kind of canine)".

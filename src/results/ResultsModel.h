@@ -31,7 +31,8 @@ public:
     // Where a row's word is looked up for its tooltip and accessible description: its parts of
     // speech and definitions. A file without word information gives rows without either.
     void setWordInfoFile(const QString& path);
-    // "noun: a round fruit ..." a line per part of speech; "" when nothing is known.
+    // "noun: a round fruit ..." a line per part of speech, after a heading where the word has an
+    // American form or a known sound; "" when nothing is known.
     QString meaning(int row) const;
 
     // Column titles; the results list has one, but exports work on any number.

@@ -42,7 +42,7 @@ bool WordInfoReader::open(const QString& path) {
 std::optional<WordInfo> WordInfoReader::find(const QString& word) const {
     const auto found = m_reader.find(word.toStdString());
     if (!found) return std::nullopt;
-    WordInfo info{found->level, texts(found->parts), texts(found->definitions), {}, 0, 0, {}};
+    WordInfo info{found->level, texts(found->parts), texts(found->definitions), {}, 0, 0, {}, {}};
     if (!found->pronunciations.empty()) {
         const std::string& first = found->pronunciations.front();
         info.pronunciation = QString::fromStdString(words::sound::ipa(first));
@@ -50,6 +50,7 @@ std::optional<WordInfo> WordInfoReader::find(const QString& word) const {
     }
     info.topics = found->topics;
     info.kindOf = FromCore()(found->kindOf);
+    info.american = FromCore()(found->american);
     return info;
 }
 

@@ -36,6 +36,7 @@ struct WordInfo {
     QStringList topicsOfPart(qsizetype i) const;
     std::uint64_t topics = 0;  // a core/Topics.h mask
     QString kindOf;            // what it is a kind of first of all, as a noun; empty: nothing
+    QString american;          // how American English spells the word, when otherwise: "color"
 };
 
 // Reads word information for single words (a tooltip), read only. Never throws and never

@@ -11,6 +11,10 @@ export XDG_CACHE_HOME="$E2E_TMP/cache" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 INI="$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
 # The copy's own folder is the application folder, whatever the calling shell says.
 unset TAMBREL_APP_DIR
+# The window draws from the spelling of the user's region: the suites run as a user outside the
+# British, Canadian and Australian regions, whoever runs them (e2e_spelling.sh names its own).
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LC_NUMERIC LANGUAGE
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cp -r "$TAMBREL_BUILT_APP" "$APP_DIR"
 APP_PID=""

@@ -1,5 +1,6 @@
 #include "FilterSetup.h"
 #include "TestWindow.h"
+#include "TestWordDb.h"
 #include "app/MainWindow.h"
 #include "results/ResultsModel.h"
 
@@ -47,16 +48,43 @@ private Q_SLOTS:
         QTest::newRow("length 4, 2nd a") << "len4 2nd a" << QStringList{"cats", "lamp", "café"};
         QTest::newRow("upper case, start b")
             << "upper start b" << QStringList{"Banana", "By", "Bird"};
+        // "spelling=NAME": the settings key names the spelling, and the database knows those of
+        // "color" (American) and "colour" (not), "center" (American, Canadian) and "centre";
+        // "old": it knows none but the American.
+        const QStringList american = TestWindow::defaultWords() + QStringList{"color", "center"};
+        const QStringList british = TestWindow::defaultWords() + QStringList{"colour", "centre"};
+        QTest::newRow("American") << "spelling=american none" << american;
+        QTest::newRow("British") << "spelling=british none" << british;
+        QTest::newRow("Canadian, length 6")
+            << "spelling=ca len6 none" << QStringList{"Banana", "colour", "center"};
+        QTest::newRow("British in an old file") << "spelling=gb old none" << american;
     }
     void eachConstraintInTheWindow() {
         QFETCH(QString, setup);
         QFETCH(QStringList, listed);
         TestWindow t;
         MainWindow& w = *t.window;
-        const QStringList parts = setup.split(' ');
-        if (parts[0] == "upper") w.Check1->setChecked(true);
-        if (parts[0] == "len4") ofLength(w, 4);
-        const QString kind = parts[0] == "upper" || parts[0] == "len4" ? parts[1] : parts[0];
+        QStringList parts = setup.split(' ');
+        for (;;) {
+            const QString& word = parts[0];
+            if (word == "upper") {
+                w.Check1->setChecked(true);
+            } else if (word.startsWith("len")) {
+                ofLength(w, word.mid(3).toInt());
+            } else if (word.startsWith("spelling=")) {
+                t.settings.values["Spelling"] = word.section('=', 1);
+                execOnWordDb(t.databasePath(), "INSERT INTO words VALUES ('color'), ('center')");
+                if (!parts.contains("old"))
+                    addWordSpellings(t.databasePath(), {{"color", "us", ""},
+                                                        {"colour", "gb,gb-ize,ca,au", "color"},
+                                                        {"center", "us,ca", ""},
+                                                        {"centre", "gb,gb-ize,au", "center"}});
+            } else if (word != "old") {
+                break;
+            }
+            parts.removeFirst();
+        }
+        const QString kind = parts[0];
         const QString value = parts.last();
         if (kind == "none")
             noOptions(w);

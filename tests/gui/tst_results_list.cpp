@@ -265,38 +265,47 @@ private Q_SLOTS:
 
     void hoveringARowShowsWhatTheWordMeans_data() {
         QTest::addColumn<bool>("known");
-        QTest::addColumn<QString>("sql");    // run on a database with table `words` only
-        QTest::addColumn<QString>("sound");  // the first line, %1 the word as the row shows it
-        QTest::addColumn<QString>("kind");   // what the noun is a kind of
-        QTest::newRow("information") << true << ""
-                                     << ""
+        QTest::addColumn<QString>("sql");      // run on a database with table `words` only
+        QTest::addColumn<bool>("sounds");      // whether the database knows how "alders" sounds
+        QTest::addColumn<QString>("heading");  // the first line, %1 the word as the row shows it
+        QTest::addColumn<QString>("kind");     // what the noun is a kind of
+        QTest::newRow("information") << true << "" << false << ""
                                      << "";
-        QTest::newRow("no information table") << false << ""
-                                              << ""
+        QTest::newRow("no information table") << false << "" << false << ""
                                               << "";
         QTest::newRow("a damaged table")
             << false << "CREATE TABLE word_info (word TEXT); INSERT INTO word_info VALUES ('tea')"
-            << ""
+            << false << ""
             << "";
         // A noun's topics beside the noun, a verb's beside the verb.
-        QTest::newRow("sound and topics") << true << ""
-                                          << "%1  /ˈɔl.dɚz/ \u00b7 2 syllables"
-                                          << "";
+        QTest::newRow("sound and topics")
+            << true << "" << true << "%1  /ˈɔl.dɚz/ \u00b7 2 syllables"
+            << "";
         // The kind beside the noun alone.
-        QTest::newRow("sound, topics and kind") << true << ""
-                                                << "%1  /ˈɔl.dɚz/ \u00b7 2 syllables"
-                                                << "tree";
+        QTest::newRow("sound, topics and kind")
+            << true << "" << true << "%1  /ˈɔl.dɚz/ \u00b7 2 syllables"
+            << "tree";
         QTest::newRow("a damaged sound table")
             << true
             << "CREATE TABLE word_sound (word TEXT, source, pronunciations, topics); "
                "INSERT INTO word_sound VALUES ('alders', 1, x'00', 'many')"
-            << ""
+            << false << ""
+            << "";
+        const QString variant =
+            "CREATE TABLE word_spellings (word TEXT PRIMARY KEY, spellings INTEGER, american "
+            "TEXT) WITHOUT ROWID; INSERT INTO word_spellings VALUES ('alders', 30, 'aldors')";
+        QTest::newRow("spelt otherwise in America")
+            << true << variant << false << "%1 (American: aldors)"
+            << "";
+        QTest::newRow("spelt otherwise, with its sound")
+            << true << variant << true << "%1 (American: aldors)  /ˈɔl.dɚz/ \u00b7 2 syllables"
             << "";
     }
     void hoveringARowShowsWhatTheWordMeans() {
         QFETCH(bool, known);
         QFETCH(QString, sql);
-        QFETCH(QString, sound);
+        QFETCH(bool, sounds);
+        QFETCH(QString, heading);
         QFETCH(QString, kind);
         TestWindow t({"alders", "tea"}, false);
         if (known)
@@ -304,7 +313,7 @@ private Q_SLOTS:
                                             "plural of alder: north temperate trees\nto fell"}});
         if (!sql.isEmpty()) execOnWordDb(t.databasePath(), sql);
         // noun.plant and verb.contact.
-        if (!sound.isEmpty())
+        if (sounds)
             addWordSounds(t.databasePath(),
                           {{"alders", "ao1 l . d er0 z", (quint64{1} << 20) | (quint64{1} << 35)}});
         // Its main sense right below "tree", which is below "plant".
@@ -316,18 +325,25 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
         listWords(*t.window->results, {"alders", "Alders", "tea"});
         QCoreApplication::processEvents();  // the view lays out its new rows
-        const QString noun =
-            kind.isEmpty() ? "noun (plant)" : "noun (plant; a kind of " + kind + ")";
-        const QString meaning =
-            sound.isEmpty()
-                ? "noun: plural of alder: north temperate trees\nverb: to fell"
-                : noun + ": plural of alder: north temperate trees\nverb (contact): to fell";
+        const QString noun = !sounds          ? "noun"
+                             : kind.isEmpty() ? "noun (plant)"
+                                              : "noun (plant; a kind of " + kind + ")";
+        const QString meaning = noun + ": plural of alder: north temperate trees\nverb" +
+                                (sounds ? " (contact)" : "") + ": to fell";
         for (int row : {0, 1}) {
             const QStringList shown = meaningOf(t.window->ListView1, row);
-            const QString heading = sound.arg(t.window->results->text(row));
-            QCOMPARE(shown[1], !known            ? QString()
-                               : sound.isEmpty() ? meaning
-                                                 : heading + "\n" + meaning);
+            const QString first = heading.arg(t.window->results->text(row));
+            QCOMPARE(shown[1], !known              ? QString()
+                               : heading.isEmpty() ? meaning
+                                                   : first + "\n" + meaning);
+            // What stands out: the heading whole, the American form with it, and each part of
+            // speech without its definition.
+            if (!heading.isEmpty())
+                QVERIFY2(shown[0].contains("<b>" + first.toHtmlEscaped() + "</b>"),
+                         qPrintable(shown[0]));
+            if (known)
+                QVERIFY2(shown[0].contains("<b>" + noun + "</b>: plural of alder"),
+                         qPrintable(shown[0]));
             QVERIFY2(shown[0].contains("plural of alder") == known, qPrintable(shown[0]));
             if (known) QCOMPARE(hover(t.window->ListView1, row), shown[0]);
         }

@@ -6,6 +6,7 @@
 #include "TestWindow.h"
 #include "TestWordDb.h"
 #include "app/MainWindow.h"
+#include "results/WordDetails.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -130,6 +131,14 @@ class TestWindowReference : public QObject {
             QStringList{kModel, "passing", "--database", database} + options;
         if (const auto known = m_passing.constFind(arguments); known != m_passing.cend())
             return *known;
+        QStringList words = reference(arguments);
+        words.removeAll(QString());
+        if (!QTest::currentTestFailed()) m_passing.insert(arguments, words);
+        return words;
+    }
+
+    // What model.py writes for these arguments, a line each.
+    static QStringList reference(const QStringList& arguments) {
         QProcess model;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PYTHONUTF8", "1");
@@ -140,10 +149,24 @@ class TestWindowReference : public QObject {
         const QString err = QString::fromUtf8(model.readAllStandardError());
         const bool ran = model.exitStatus() == QProcess::NormalExit && model.exitCode() == 0;
         [&] { QVERIFY2(ran, qPrintable("the reference failed: " + err)); }();
-        const QStringList words =
-            QString::fromUtf8(model.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        if (ran) m_passing.insert(arguments, words);
-        return words;
+        QStringList lines = QString::fromUtf8(model.readAllStandardOutput()).split('\n');
+        lines.removeLast();
+        return lines;
+    }
+
+    // What the tooltip shows of how each word is said against the reference: a line a word,
+    // its syllables, a tab and its reading form, or nothing.
+    static void compareSaid(const QString& database, const QStringList& words) {
+        WordInfoReader reader;
+        QVERIFY(reader.open(database));
+        QStringList shown;
+        for (const QString& word : words) {
+            const auto info = reader.find(word);
+            shown << (info && !info->pronunciation.isEmpty()
+                          ? QString::number(info->syllables) + '\t' + info->pronunciation
+                          : QString());
+        }
+        QCOMPARE(shown, reference(QStringList{kModel, "said", "--database", database} + words));
     }
 
     // Runs one set through the window on `database` and compares what it lists with the
@@ -233,6 +256,23 @@ private Q_SLOTS:
                                  "no match", "start accented", "end accented"})
             QVERIFY2(kinds.contains(kind), kind);
         QCOMPARE(found, QSet<QString>(kWords.begin(), kWords.end()));
+    }
+
+    // Of a word said more than one way the tooltip shows the first pronunciation that has a
+    // phone, of the entry as listed, else in lower case (shown with a capital, or listed so).
+    void saidAsTheTooltipShows() {
+        TestWindow t({"read", "Lead", "lead", "Tear", "tear", "wind", "x"}, false);
+        addWordSounds(t.databasePath(), {{"read", "r eh1 d;r iy1 d", 0},
+                                         {"lead", "l iy1 d;l eh1 d", 0},
+                                         {"tear", ";t ih1 r;t eh1 r", 0},
+                                         {"wind", " . ;w ay1 n d;w ih1 n d", 0}});
+        // Known as listed, but said only in lower case.
+        addWordInfo(t.databasePath(), {{"Tear", 1, "noun", "a drop"}});
+        compareSaid(t.databasePath(),
+                    {"read", "Read", "READ", "Lead", "lead", "Tear", "tear", "wind", "x", "y"});
+        compareSaid(qEnvironmentVariable("TAMBREL_APP_DIR") + "/dbWords.mdb",
+                    {"read", "Read", "lead", "live", "wind", "tear", "bass", "Polish", "polish",
+                     "record", "object", "minute", "August", "either", "tomato", "croon"});
     }
 
     // A few sets over the word list the program ships.

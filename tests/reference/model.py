@@ -6,7 +6,8 @@ Written from the README ("Words on the command line", "Where things live") and t
 beside it can compare the two over random options and word databases. Where the documents left
 a question open, the answer the program gives is taken and named in a comment starting "Open:".
 Letters and case live in model_text.py, the rows of a database in model_database.py, the command
-line in model_arguments.py; this file says which words pass and how they are written.
+line in model_arguments.py, how a word is read to be said in model_said.py; this file says
+which words pass and how they are written.
 
 Interface (kept stable; other tests call it):
     parse_args(list_of_arguments) -> Options     (raises Usage: the program exits 2)
@@ -32,18 +33,15 @@ from model_arguments import SEPARATORS, Options, Usage
 from model_arguments import parse_args as parse_arguments
 from model_database import (PART_NAMES, Info, Row, Runtime, has_information, kind_tables,
                             sound_tables, word_rows)
-from model_sound import (TOPICS, ipa, lower_without_marks, phones_of, rhyme, stress_pattern,
+from model_said import NotModelled, rhyme_note, rhyme_targets, said
+from model_sound import (TOPICS, ipa, lower_without_marks, phones_of, rhyme, stress_fits,
                          syllables)
-from model_text import VOWELS, fold_char, lower_char, lower_text, proper_case, upper_char
-
-
-class NotModelled(Exception):
-    """A run whose answer hangs on what the model leaves out: a word to rhyme with that only the
-    letter rules could pronounce, or the senses --senses lists (rows of the unit tests say what
-    they are)."""
+from model_text import VOWELS, fold_char, lower_char, proper_case, upper_char
 
 
 def parse_args(arguments):
+    """The options of a run (model_arguments.py). What --senses lists is left to the unit tests'
+    rows: a run that asks for it is not modelled."""
     options = parse_arguments(arguments)
     if options.senses is not None:
         raise NotModelled("--senses")
@@ -53,7 +51,7 @@ def parse_args(arguments):
 __all__ = ["Options", "Usage", "Runtime", "Info", "Row", "PART_NAMES", "VOWELS", "parse_args",
            "word_rows", "passing", "choices", "join", "available", "available_text",
            "check_draw", "lower_char", "upper_char", "fold_char", "proper_case", "NotModelled",
-           "topics_text", "rhyme_targets"]
+           "topics_text", "rhyme_targets", "rhyme_note", "said"]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -101,38 +99,13 @@ def info_passes(info, options):
     return True
 
 
-def rhyme_targets(db_path, options):
-    """The rhymes of the word --rhymes-with names, as a set, and that word as compared: from
-    word_sound (as typed, else in lower case), else from sounds_beyond_list (lower case without
-    accents), else guessed, which the model does not do."""
-    if options.rhymes_with is None:
-        return None
-    tables = sound_tables(db_path)
-    if tables.sounds is None:
-        raise Runtime(f"{db_path}: the word database does not know how its words sound")
-    word = options.rhymes_with
-    found = []
-    for key in (word, lower_text(word)):
-        found = tables.sounds.get(key.encode("utf-8"), ([], 0))[0]
-        if found:
-            break
-    if not found:
-        found = tables.beyond.get(lower_without_marks(word).encode("utf-8"), [])
-    if not found:
-        letters = [c for c in lower_without_marks(word) if "a" <= c <= "z"]
-        if tables.letter_rules and letters:
-            raise NotModelled(word)
-        raise Runtime(f"--rhymes-with: '{word}' cannot be pronounced")
-    return {rhyme(p) for p in found}, lower_without_marks(word)
-
-
 def meets(piece, options, targets):
     n = syllables(piece)
     if n < options.min_syllables:
         return False
     if options.max_syllables is not None and n > options.max_syllables:
         return False
-    if options.stress is not None and stress_pattern(piece) != options.stress:
+    if options.stress is not None and not stress_fits(options.stress, piece):
         return False
     return targets is None or rhyme(piece) in targets[0]
 
@@ -383,8 +356,17 @@ def database_of(options):
 
 
 def main(arguments):
+    if arguments[:1] == ["said"] and arguments[1:2] == ["--database"] and len(arguments) > 2:
+        # A line a word: its syllables, a tab and its reading form; empty when not known.
+        lines = []
+        for word in arguments[3:]:
+            known = said(arguments[2], word)
+            lines.append(f"{known[0]}\t{known[1]}" if known else "")
+        sys.stdout.buffer.write("".join(line + "\n" for line in lines).encode("utf-8"))
+        return 0
     if not arguments or arguments[0] != "passing":
-        sys.stderr.write("usage: model.py passing [tambrel-words options...]\n")
+        sys.stderr.write("usage: model.py passing [tambrel-words options...]\n"
+                         "       model.py said --database FILE WORD...\n")
         return 2
     try:
         options = parse_args(arguments[1:])

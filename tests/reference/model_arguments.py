@@ -130,8 +130,8 @@ def read_sound_options(last, values, options):
         last, "syllables", options.min_syllables, options.max_syllables, syllable_count)
     if "stress" in last:
         stress = last["stress"]
-        if not stress or len(stress) > MOST_SYLLABLES or set(stress) - {"0", "1"}:
-            raise Usage(f"--stress: '{stress}' is not a pattern of 0 and 1")
+        if not stress or len(stress) > MOST_SYLLABLES or set(stress) - {"0", "1", "2"}:
+            raise Usage(f"--stress: '{stress}' is not a pattern of 0, 1 and 2")
         options.stress = stress
     if "rhymes-with" in last:
         if not any(is_letter(c) for c in last["rhymes-with"]):

@@ -9,7 +9,7 @@ from typing import List, Optional
 
 from model_kinds import read_kinds
 from model_sound import has_letter_rules, read_beyond, read_sounds
-from model_text import is_letter
+from model_text import is_letter, valid_text
 
 
 class Runtime(Exception):
@@ -62,9 +62,9 @@ def info_of(level_kind, level, pos_kind, pos, definitions_kind, definitions):
     # Open: only a whole number 1 to 5 stored as an integer is a level; any other value (text,
     # a real, a number out of range, NULL) leaves the word without one.
     known = level_kind == "integer" and 1 <= level <= 5
-    pos_text = pos.decode("utf-8", "replace") if pos_kind == "text" else ""
-    definitions_text = (definitions.decode("utf-8", "replace") if definitions_kind == "text"
-                        else "")
+    # Text as the program writes it: UTF-8, a byte of no character as U+FFFD.
+    pos_text = valid_text(pos) if pos_kind == "text" else ""
+    definitions_text = valid_text(definitions) if definitions_kind == "text" else ""
     # Open: the stored pos is compared name by name, exactly ("noun,verb"); a name it does not
     # know, another case or blanks around a name add nothing.
     parts = frozenset(name for name in pos_text.split(",") if name in PART_NAMES)

@@ -47,15 +47,46 @@ def syllables(piece):
     return sum(1 for _, stress in phones_of(piece) if stress is not None)
 
 
+def has_syllable(piece):
+    """Every pronunciation has a syllable: every English word is said with a vowel, the
+    dictionary's, one the letter rules guess, or a consonant said as one ("nth", "pwn")."""
+    return syllables(piece) > 0
+
+
+# The reading form's vowels (IPA above): a syllable of a reading holds one of them.
+READING_VOWELS = set("ɑæʌəɔaɛɝɚeɪioʊu")
+
+
+def reading_syllables(reading):
+    """The syllables of a reading form ("/bəˈnæ.nə/": bə, næ, nə), each of which has a vowel
+    (has_syllable); None for text that is no reading, or a syllable without a vowel."""
+    if len(reading) < 3 or reading[0] != "/" or reading[-1] != "/":
+        return None
+    pieces = [p for p in reading[1:-1].replace("ˈ", ".").replace("ˌ", ".").split(".") if p]
+    if not pieces or any(not READING_VOWELS & set(p) for p in pieces):
+        return None
+    return pieces
+
+
 def stress_pattern(piece):
-    # A secondary stress is a stress: "1".
-    return "".join("0" if stress == 0 else "1" for _, stress in phones_of(piece)
-                   if stress is not None)
+    """A digit a vowel: 0 none, 1 primary, 2 secondary."""
+    return "".join(str(stress) for _, stress in phones_of(piece) if stress is not None)
+
+
+def stress_fits(pattern, piece):
+    """A pattern holding a 2 asks for the stresses exactly; one of 0s and 1s alone takes a
+    secondary stress for either, as a poet scans it."""
+    said = stress_pattern(piece)
+    if "2" in pattern:
+        return said == pattern
+    return len(said) == len(pattern) and all(
+        s == p or s == "2" for s, p in zip(said, pattern))
 
 
 def rhyme(piece):
-    """The phone names from the last stressed vowel on; without one from the last vowel; without
-    any vowel, all of them."""
+    """The phone names from the last stressed vowel on, primary or secondary ("candlelight"
+    rhymes with "night" on its secondary stress); without one from the last vowel; without any
+    vowel, all of them."""
     phones = phones_of(piece)
     vowels = [i for i, (_, stress) in enumerate(phones) if stress is not None]
     stressed = [i for i in vowels if phones[i][1] > 0]

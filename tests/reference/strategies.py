@@ -82,8 +82,17 @@ def info_for(draw, words):
 
 
 def number_text(draw, value):
-    # A number as typed, now and then with blanks after it.
-    return str(value) + draw(st.sampled_from(["", "", "", " "]))
+    # A number as typed, now and then with leading zeros or blanks of any kind after it.
+    zeros = draw(st.sampled_from(["", "", "", "", "0", "00"]))
+    return zeros + str(value) + draw(st.sampled_from(["", "", "", " ", "\t", "\n ", "\r"]))
+
+
+# Blanks around a name of a list (--pos, --topic), which do not count: Unicode's too.
+NAME_BLANKS = ["", "", "", " ", "\t", "  ", "\u00a0", "\u2003", "\n"]
+
+
+def spaced(draw, name):
+    return draw(st.sampled_from(NAME_BLANKS)) + name + draw(st.sampled_from(NAME_BLANKS))
 
 
 def twist_case(draw, c):
@@ -184,14 +193,14 @@ def filter_arguments(draw, rows=None, chars=CONSTRAINT_CHARS, info=True, sounds=
         for name in levels.split():
             if name == "level":
                 low = known.level if known and known.level and draw(st.integers(0, 3)) else 1
-                option("--level", str(draw(st.integers(low, 5))))
+                option("--level", number_text(draw, draw(st.integers(low, 5))))
             else:
                 groups.append(["--common"])
         if draw(st.integers(0, 3)) == 0:
             names = draw(st.lists(st.sampled_from(model.PART_NAMES), min_size=1, max_size=3))
             if known and known.parts and draw(st.integers(0, 3)):
                 names.append(draw(st.sampled_from(sorted(known.parts))))
-            spelled = [draw(st.sampled_from([n, n.upper(), " " + n, n.capitalize()]))
+            spelled = [spaced(draw, draw(st.sampled_from([n, n.upper(), n.capitalize()])))
                        for n in names]
             option("--pos", ",".join(spelled))
     if draw(st.integers(0, 5)) == 0:
@@ -365,16 +374,21 @@ def sounds_for_tool(draw, words):
 
 @st.composite
 def beyond_words(draw, words):
-    """sounds_beyond_list: lower-case words of their own, and the plain form of some words of the
-    list, each with stored pronunciations."""
+    """sounds_beyond_list: words of their own, lower-case mostly, now and then with a capital or
+    an accent as a dictionary may spell one ("AWOL", "Dachau", "cliché"); the plain form of some
+    words of the list, and some as the list spells them; each with stored pronunciations, odd
+    ones now and then (a piece without a phone, bytes of no phone)."""
     from model_sound import lower_without_marks
     rnd = draw(randoms)
-    keys = {"".join(rnd.choices("abklot", k=rnd.randint(2, 6))) for _ in range(rnd.randint(0, 4))}
+    keys = {"".join(rnd.choices("abklot" * 4 + "AKOé", k=rnd.randint(2, 6)))
+            for _ in range(rnd.randint(0, 4))}
     for word in words:
         plain = lower_without_marks(word)
-        if plain and "\t" not in plain and "\n" not in plain and rnd.randint(0, 3) == 0:
-            keys.add(plain)
-    return [(key, packed_pronunciations(rnd)) for key in sorted(keys)]
+        for key in (plain, word):
+            if key and "\t" not in key and "\n" not in key and rnd.randint(0, 3) == 0:
+                keys.add(key)
+    return [(key, packed_pronunciations(rnd, odd=rnd.randint(0, 3) == 0))
+            for key in sorted(keys)]
 
 
 # Values another tool might store: text of any code, blobs, numbers, NULL; topics of any type.
@@ -408,7 +422,7 @@ def spelled_topic(draw, name):
     """A topic name as a user might type it: short or whole, in any case, blanks around it."""
     short = name.split(".")[1]
     typed = draw(st.sampled_from([short, short, name, short.upper(), name.capitalize()]))
-    return draw(st.sampled_from(["", "", " ", "\t"])) + typed + draw(st.sampled_from(["", " "]))
+    return spaced(draw, typed)
 
 
 @st.composite
@@ -416,7 +430,7 @@ def sound_arguments(draw, rows=None, others=()):
     """Sound and topic options, as an argument list: mostly taken from a pronounced word of
     `rows` (the model's rows), so that something passes; the word to rhyme with from the rows or
     from `others` (words of sounds_beyond_list)."""
-    from model_sound import SHORT_NAMES, TOPICS, stress_pattern, syllables
+    from model_sound import SHORT_NAMES, TOPICS, lower_without_marks, stress_pattern, syllables
     args = []
     pronounced = [r for r in rows or [] if r.pronunciations]
     row = draw(st.sampled_from(pronounced)) if pronounced and draw(st.integers(0, 5)) else None
@@ -424,7 +438,7 @@ def sound_arguments(draw, rows=None, others=()):
     n = syllables(piece) if piece else draw(st.integers(1, 5))
 
     def count(value):
-        return str(min(30, max(1, value)))
+        return number_text(draw, min(30, max(1, value)))
 
     choice = draw(st.sampled_from(["", "", "syllables", "min", "max", "range"]))
     if choice == "syllables":
@@ -435,10 +449,14 @@ def sound_arguments(draw, rows=None, others=()):
         args += ["--max-syllables", count(n + draw(st.sampled_from([0, 0, 1])))]
     if draw(st.booleans()):
         pattern = stress_pattern(piece) if piece and stress_pattern(piece) else "".join(
-            draw(st.lists(st.sampled_from("01"), min_size=1, max_size=4)))
+            draw(st.lists(st.sampled_from("012"), min_size=1, max_size=4)))
+        # As a poet scans it: a secondary stress read as stressed or not.
+        if draw(st.booleans()):
+            pattern = "".join(draw(st.sampled_from("01")) if c == "2" else c for c in pattern)
         if draw(st.integers(0, 3)) == 0:
             at = draw(st.integers(0, len(pattern) - 1))
-            pattern = pattern[:at] + ("1" if pattern[at] == "0" else "0") + pattern[at + 1:]
+            other = draw(st.sampled_from([c for c in "012" if c != pattern[at]]))
+            pattern = pattern[:at] + other + pattern[at + 1:]
         args += ["--stress", pattern]
     if draw(st.booleans()):
         words = [r.word for r in pronounced] + list(others)
@@ -446,7 +464,9 @@ def sound_arguments(draw, rows=None, others=()):
         words += 3 * [r.word for r in pronounced if len(r.pronunciations) > 1]
         if words:
             word = draw(st.sampled_from(words))
-            word = draw(st.sampled_from([word, word, word.upper(), word.capitalize()]))
+            # Case and accents do not count.
+            word = draw(st.sampled_from([word, word, word.upper(), word.capitalize(),
+                                         lower_without_marks(word)]))
             if any(is_letter(c) for c in word) and "\0" not in word:
                 args += ["--rhymes-with", word]
     if draw(st.integers(0, 2)) == 0:

@@ -127,6 +127,8 @@ def canonical_filters(options):
         arguments += ["--level", str(options.level)]
     if options.parts:
         arguments += ["--pos", ",".join(sorted(options.parts))]
+    if options.spelling != "american":
+        arguments += ["--spelling", options.spelling]
     if options.min_syllables:
         arguments += ["--min-syllables", str(options.min_syllables)]
     if options.max_syllables is not None:
@@ -196,16 +198,32 @@ def check_run(test, arguments, seed, database):
                   f"{result.out[at - 20:at + 20]!r} against {expected[at - 20:at + 20]!r}")
 
 
+def check_rhyme_note(test, database, arguments, result):
+    """A run that looked the word to rhyme with up says where it found it, as the model does."""
+    options = model.parse_args(arguments)
+    if options.rhymes_with is None or any(c in options.rhymes_with for c in "\n\r"):
+        return
+    status, note = expected_status(lambda: model.rhyme_note(database, options))
+    if status != 0:
+        return
+    lines = result.err.decode("utf-8", "replace").split("\n")
+    notes = [line for line in lines if "' is not in the word list; " in line]
+    test.assertEqual(notes, [note] if note else [], arguments)
+
+
 def check_filters(test, database, filters):
     """The program and the model agree on these filters over this database: the exit status,
     --available byte for byte (with --per-line; with --unique, --per-line and --crlf), and the
-    set that --unique -n <that many> writes; one more than that many fails."""
+    set that --unique -n <that many> writes; one more than that many fails; and what the run says
+    of the word to rhyme with."""
     for extra in (["--per-line", "3"], ["--unique", "--per-line", "2", "--crlf"]):
         arguments = filters + ["--available"] + extra
         status, value = expected_status(lambda: model.available_text(
             database, model.parse_args(arguments)))
         result = run(arguments, database)
         check_status(test, result, status, arguments)
+        if status == 0 or result.err.endswith(b"no word matches the chosen options\n"):
+            check_rhyme_note(test, database, arguments, result)
         if status != 0:
             return
         test.assertEqual(result.out, value, arguments)

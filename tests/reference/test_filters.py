@@ -16,6 +16,8 @@ from hypothesis import strategies as st
 
 import databases
 import model
+import model_database
+import model_sound
 import strategies
 import support
 from support import PROPERTY, SHIPPED_SOUND_PROPERTY, SOUND_PROPERTY
@@ -145,6 +147,33 @@ class Filters(unittest.TestCase):
     def test_shipped_database_by_sound(self, filters):
         support.check_filters(self, support.SHIPPED, filters)
         support.check_sounds(self, support.SHIPPED, filters)
+
+    def test_shipped_sounds(self):
+        """Every pronunciation the shipped tables hold, of the list and beyond it, has a
+        syllable; every word beyond the list is stored as it is looked up."""
+        shipped = model_database.sound_tables(support.SHIPPED)
+        tables = {"word_sound": {w: p for w, (p, _) in shipped.sounds.items()},
+                  "sounds_beyond_list": shipped.beyond}
+        for table, sounds in tables.items():
+            self.assertGreater(len(sounds), 60000, table)
+            silent = sorted(w.decode() for w, pieces in sounds.items()
+                            if not pieces or not all(map(model_sound.has_syllable, pieces)))
+            self.assertEqual(silent, [], f"{table}: pronunciations without a syllable")
+        unreachable = sorted(w for w in shipped.beyond
+                             if model_sound.lower_without_marks(w.decode()).encode() != w)
+        self.assertEqual(unreachable, [], "sounds_beyond_list: words no lookup finds")
+
+    @PROPERTY
+    @given(st.lists(st.sampled_from("bcdfghjklmnpqrstvwxz" * 3 + "aeiouy"), min_size=1,
+                    max_size=7).map("".join))
+    def test_guesses_have_a_syllable(self, word):
+        """A word the tables lack is guessed from its letters, and said with a syllable too."""
+        result = support.run(["--rhymes-with", word, "--available"], support.SHIPPED)
+        self.assertIn(result.status, (0, 1), result)
+        said = result.err.decode("utf-8").split("guessed from its letters: ")
+        if len(said) == 2:
+            reading = said[1].split("\n")[0]
+            self.assertIsNotNone(model_sound.reading_syllables(reading), f"{word}: {reading}")
 
     @SOUND_PROPERTY
     @given(strategies.word_lists(min_size=4), st.sampled_from(["pack", "no pack", "stale pack",

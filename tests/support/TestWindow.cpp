@@ -20,6 +20,8 @@ TestWindow::TestWindow(const QStringList& words, bool load) {
     writeWordDb(databasePath(), words);
     // Tests never wait for the splash picture.
     settings.values.insert(QStringLiteral("ShowAgain"), QStringLiteral("1"));
+    // Nor do they draw from the spelling of their runner's region; a test of spellings names one.
+    settings.values.insert(QStringLiteral("Spelling"), QStringLiteral("american"));
     if (load) {
         start();
     } else {

@@ -3,6 +3,7 @@
 #include "KindTables.h"
 #include "WordPackWriter.h"
 #include "core/PhoneCode.h"
+#include "core/Spelling.h"
 
 #include <sqlite3.h>
 
@@ -113,6 +114,29 @@ void addWordKinds(const QString& path, const QList<TestKindSense>& tree,
     const bool filled = fillKinds(db, senses, kinds, error);
     sqlite3_close(db);
     if (!filled) throw std::runtime_error(error);
+}
+
+void addWordSpellings(const QString& path, const QList<TestWordSpelling>& rows) {
+    QString sql =
+        "BEGIN; CREATE TABLE word_spellings (word TEXT PRIMARY KEY, spellings INTEGER, american "
+        "TEXT) WITHOUT ROWID;";
+    for (const TestWordSpelling& row : rows) {
+        int mask = 0;
+        for (const QString& name : row.spellings.split(u',', Qt::SkipEmptyParts)) {
+            const auto spelling = words::spelling::fromName(name.toStdString());
+            if (!spelling) throw std::runtime_error("no spelling named " + name.toStdString());
+            mask |= words::spelling::bit(*spelling);
+        }
+        const auto quoted = [](const QString& text) {
+            return text.isEmpty() ? QStringLiteral("NULL")
+                                  : "'" + QString(text).replace("'", "''") + "'";
+        };
+        sql += QStringLiteral("INSERT INTO word_spellings VALUES (%1, %2, %3);")
+                   .arg(quoted(row.word))
+                   .arg(mask)
+                   .arg(quoted(row.american));
+    }
+    execOnWordDb(path, sql + "COMMIT;");
 }
 
 void addWordPack(const QString& path) {

@@ -52,6 +52,17 @@ struct TestWordKinds {
 void addWordKinds(const QString& path, const QList<TestKindSense>& tree,
                   const QList<TestWordKinds>& words);
 
+// One row of table `word_spellings` (see core/Spelling.h): the spellings that have the word by
+// their short names ("gb,gb-ize,ca,au"), and its American form, none when empty.
+struct TestWordSpelling {
+    QString word;
+    QString spellings;
+    QString american;
+};
+
+// Adds table `word_spellings` with these rows to an existing word database.
+void addWordSpellings(const QString& path, const QList<TestWordSpelling>& rows);
+
 // Adds the packed copy of the words (and its triggers) that the shipped database carries.
 void addWordPack(const QString& path);
 

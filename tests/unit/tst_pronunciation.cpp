@@ -32,7 +32,8 @@ std::string joined(const std::vector<std::string>& phones) {
 }
 
 // Questions about the letter after, the one three before (padding and beyond), the letter
-// itself, the letter before and the one three after; answers with no phone and with two.
+// itself, the letter before and the one three after; answers with no phone and with two; answers
+// without a vowel that have one to fall back on, and how likely it is.
 const char* const kTinyRules = R"(; a tiny rule set
 (set! tiny_rules '(
 (a ((n.name is #)
@@ -46,16 +47,26 @@ const char* const kTinyRules = R"(; a tiny rule set
 (c ((n.n.n.name is 0) (((s 1) s)) (((k 1) k))))
 (d ((name is d) (((d 1) d)) (((t 1) t))))
 (e (((_epsilon_ 1) _epsilon_)))
+(n (((n 1) n)))
+(o ((n.name is o)
+    (((_epsilon_ 0.6) (ow1 0.4) _epsilon_))
+    (((_epsilon_ 0.5) (uw1 0.25) (ah0 0.25) _epsilon_))))
+(r ((n.name is #) (((er0 0.002) (r 0.9) (y-er1 0.098) r)) (((r 1) r))))
+(w (((w 1) w)))
 (x ((p.name is #) (((z 1) z)) (((k-s 1) k-s))))
 ))
 )";
 
 const char* const kTinyCompact =
-    "a ?e# =ax0 ?a# =ae1 ?a0 =ey1 =\n"
+    "a ?e# =ax0 ?a# =ae1 ?a0 =ey1 =/ax0/111\n"
     "b =b\n"
     "c ?g0 =s =k\n"
     "d ?dd =d =t\n"
     "e =\n"
+    "n =n\n"
+    "o ?eo =/ow1/667 =/uw1/500\n"
+    "r ?e# =r/y-er1/109 =r\n"
+    "w =w\n"
     "x ?c# =z =k-s\n"
     "end\n";
 
@@ -89,9 +100,9 @@ private Q_SLOTS:
         QTest::newRow("about") << "ax0 . b aw1 t" << 2 << "01"
                                << "aw t"
                                << "/əˈbaʊt/";
-        QTest::newRow("aardvark") << "aa1 r d . v aa0 r k" << 2 << "10"
-                                  << "aa r d v aa r k"
-                                  << "/ˈɑrd.vɑrk/";
+        QTest::newRow("aardvark") << "aa1 r d . v aa2 r k" << 2 << "12"
+                                  << "aa r k"
+                                  << "/ˈɑrdˌvɑrk/";
         QTest::newRow("above: ah both ways") << "ah0 . b ah1 v" << 2 << "01"
                                              << "ah v"
                                              << "/əˈbʌv/";
@@ -236,20 +247,34 @@ private Q_SLOTS:
                                                               << "ey1 b";
         QTest::newRow("three before: the padding") << "bbab"
                                                    << "b b ae1 b";
-        QTest::newRow("no phone, no vowel") << "bbbab"
-                                            << "b b b b";
+        QTest::newRow("no vowel chosen: the one there is") << "bbbab"
+                                                           << "b b b ax0 b";
+        QTest::newRow("a vowel chosen: no other") << "bbbaba"
+                                                  << "b b b b ax0";
+        QTest::newRow("no vowel chosen: the likeliest") << "boon"
+                                                        << "b ow1 n";
+        QTest::newRow("no vowel chosen: the first of equals") << "bonbon"
+                                                              << "b uw1 n b n";
+        QTest::newRow("no vowel chosen: two phones") << "br"
+                                                     << "b y er1";
+        QTest::newRow("no vowel offered: a glide says it") << "rwn"
+                                                           << "r uw1 n";
+        QTest::newRow("no vowel offered: then an r") << "nrn"
+                                                     << "n er1 n";
+        QTest::newRow("no vowel offered: then a nasal") << "bnx"
+                                                        << "b ah1 n k s";
         QTest::newRow("before: the padding") << "xa"
                                              << "z ax0";
         QTest::newRow("split phone, then a break") << "axa"
                                                    << "ey1 k . s ax0";
-        QTest::newRow("three after: beyond") << "cb"
-                                             << "s b";
-        QTest::newRow("three after: the padding") << "cbb"
-                                                  << "k b b";
+        QTest::newRow("three after: beyond; a fricative says the vowel") << "cb"
+                                                                         << "ah1 s b";
+        QTest::newRow("three after: the padding; the first of equals") << "cbb"
+                                                                       << "ah1 k b b";
         QTest::newRow("three after: a letter") << "cbbb"
-                                               << "k b b b";
+                                               << "ah1 k b b b";
         QTest::newRow("the letter itself") << "d"
-                                           << "d";
+                                           << "ah1 d";
         QTest::newRow("no phone at all") << "e"
                                          << "";
         QTest::newRow("letter without a tree") << "ga"
@@ -286,6 +311,14 @@ private Q_SLOTS:
         QTest::newRow("vowel without stress") << "b =ax\nend\n";
         QTest::newRow("vowel with stress 3") << "b =ax3\nend\n";
         QTest::newRow("empty part") << "b =k-\nend\n";
+        QTest::newRow("fallback without odds") << "o =/uw1\nend\n";
+        QTest::newRow("fallback without phones") << "o =//5\nend\n";
+        QTest::newRow("fallback without a vowel") << "o =/b/5\nend\n";
+        QTest::newRow("fallback beside a vowel") << "o =ax0/uw1/5\nend\n";
+        QTest::newRow("fallback odds 0") << "o =/uw1/0\nend\n";
+        QTest::newRow("fallback odds over 1000") << "o =/uw1/1001\nend\n";
+        QTest::newRow("fallback odds with a leading 0") << "o =/uw1/05\nend\n";
+        QTest::newRow("fallback odds not a number") << "o =/uw1/5a\nend\n";
         QTest::newRow("bare token") << "b b\nend\n";
         QTest::newRow("double space") << "b  =b\nend\n";
         QTest::newRow("trailing space") << "b =b \nend\n";
@@ -310,7 +343,7 @@ private Q_SLOTS:
             QVERIFY2(!LetterToSound::fromCompact(whole.substr(0, length)),
                      std::to_string(length).c_str());
         }
-        const std::string alphabet = "abcdefgx?=-# 0\n12";
+        const std::string alphabet = "abcdefgx?=-# 0\n12/";
         std::mt19937 random(33);
         for (int run = 0; run < 3000; ++run) {
             std::string text = whole;
@@ -358,6 +391,9 @@ private Q_SLOTS:
         QVERIFY(rules);
         QCOMPARE(q(rules->pronounce("cat")), QStringLiteral("k ae1 t"));
         QCOMPARE(words::sound::syllables(rules->pronounce("banana")), 3);
+        // Both o's of "croon" leave the vowel to the other; no tree gives "nth" one.
+        QCOMPARE(q(rules->pronounce("croon")), QStringLiteral("k r uw1 n"));
+        QCOMPARE(q(rules->pronounce("nth")), QStringLiteral("ah1 n th"));
     }
 };
 

@@ -154,6 +154,47 @@ private Q_SLOTS:
         store.values[kCheck1] = QStringLiteral("-1");
         QCOMPARE(readChecked(store), false);
     }
+
+    // The region's spelling from the locale as QLocale names it, unless "Spelling" names one.
+    void spellingOfTheRegionUnlessTheKeyNamesOne_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("stored");  // null: the key is absent
+        QTest::addColumn<QString>("spelling");
+        QTest::newRow("en_GB") << "en_GB" << QString() << "british";
+        QTest::newRow("en_IE") << "en_IE" << QString() << "british";
+        QTest::newRow("en_CA") << "en_CA" << QString() << "canadian";
+        QTest::newRow("en_AU") << "en_AU" << QString() << "australian";
+        QTest::newRow("en_US") << "en_US" << QString() << "american";
+        QTest::newRow("French in Canada") << "fr_CA" << QString() << "american";
+        QTest::newRow("C") << "C" << QString() << "american";
+        QTest::newRow("the key over the region") << "en_US"
+                                                 << "british"
+                                                 << "british";
+        QTest::newRow("a short name, any case") << "en_GB"
+                                                << "US"
+                                                << "american";
+        QTest::newRow("the -ize spelling") << "en_AU"
+                                           << "gb-ize"
+                                           << "british-ize";
+        QTest::newRow("blanks around") << "C"
+                                       << " canadian "
+                                       << "canadian";
+        QTest::newRow("no known name") << "en_CA"
+                                       << "klingon"
+                                       << "canadian";
+        QTest::newRow("empty") << "en_AU"
+                               << ""
+                               << "australian";
+    }
+    void spellingOfTheRegionUnlessTheKeyNamesOne() {
+        QFETCH(QString, locale);
+        QFETCH(QString, stored);
+        QFETCH(QString, spelling);
+        MemorySettings store;
+        if (!stored.isNull()) store.values[kSpelling] = stored;
+        const std::string_view chosen = words::spelling::name(readSpelling(store, locale));
+        QCOMPARE(QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size())), spelling);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSettingsKeys)

@@ -25,7 +25,7 @@ constexpr quint64 kAnimal = bit(5), kArtifact = bit(6), kFood = bit(13), kPerson
 const QList<TestWordSound> kSounds = {
     {"cat", "k ae1 t", kAnimal},
     {"hat", "hh ae1 t", kArtifact},
-    // A secondary stress is a stress: "acrobat" rhymes with "cat" and is 1 0 1.
+    // A secondary stress starts a rhyme: "acrobat" rhymes with "cat"; it is 1 0 2.
     {"acrobat", "ae1 . k r ax0 . b ae2 t", kPerson},
     {"what", "w ah1 t", 0},
     {"banana", "b ax0 . n ae1 . n ax0", kFood | kPlant},
@@ -88,6 +88,8 @@ private Q_SLOTS:
         for (const QString& path : {m_plain, m_packed}) {
             addWordSounds(path, kSounds, {{"gnat", "n ae1 t"}});
             addWordKinds(path, kTree, kKinds);
+            // Known as typed, but said only in lower case.
+            addWordInfo(path, {{"Bed", 1, "noun", "a place to sleep"}});
         }
         addWordPack(m_packed);
         addWordPack(m_none);
@@ -102,6 +104,8 @@ private Q_SLOTS:
             << QStringList{"--rhymes-with", "cat"} << QStringList{"hat", "acrobat", "vat"} << "";
         QTest::newRow("rhymes, as typed")
             << QStringList{"--rhymes-with", "CAT"} << QStringList{"hat", "acrobat", "vat"} << "";
+        QTest::newRow("rhymes, said in lower case")
+            << QStringList{"--rhymes-with", "Bed"} << QStringList{"read"} << "";
         QTest::newRow("rhymes, any pronunciation")
             << QStringList{"--rhymes-with", "bed"} << QStringList{"read"} << "";
         QTest::newRow("rhymes, a word beyond the list")
@@ -124,8 +128,12 @@ private Q_SLOTS:
         QTest::newRow("two to three") << QStringList{"--min-syllables", "2", "--max-syllables", "2"}
                                       << QStringList{"orange", "Éclair"} << "";
         QTest::newRow("iambic") << QStringList{"--stress", "01"} << QStringList{"Éclair"} << "";
-        QTest::newRow("stress, secondary counts")
+        QTest::newRow("stress, secondary read as stressed")
             << QStringList{"--stress", "101"} << QStringList{"acrobat"} << "";
+        QTest::newRow("stress, secondary read as unstressed")
+            << QStringList{"--stress", "100"} << QStringList{"acrobat"} << "";
+        QTest::newRow("stress, secondary asked for")
+            << QStringList{"--stress", "102"} << QStringList{"acrobat"} << "";
         QTest::newRow("stress 010")
             << QStringList{"--stress", "010"} << QStringList{"banana"} << "";
         QTest::newRow("stress, every syllable")
@@ -232,10 +240,10 @@ private Q_SLOTS:
         QTest::newRow("min above max")
             << QStringList{"--min-syllables", "3", "--max-syllables", "2"} << "" << 2
             << "--min-syllables: 3 is above --max-syllables 2";
-        for (const char* pattern : {"012", "", "0 1", "1111111111111111111111111111111"})
+        for (const char* pattern : {"0123", "", "0 1", "1111111111111111111111111111111"})
             QTest::addRow("stress '%s'", pattern)
                 << QStringList{"--stress", pattern} << "" << 2
-                << QString("--stress: '%1' is not a pattern of 0 and 1").arg(pattern);
+                << QString("--stress: '%1' is not a pattern of 0, 1 and 2").arg(pattern);
         QTest::newRow("no letter to rhyme with") << QStringList{"--rhymes-with", "1-2"} << "" << 2
                                                  << "--rhymes-with: '1-2' has no letter in it";
         QTest::newRow("unknown topic") << QStringList{"--topic", "animal,animl"} << "" << 2
@@ -336,18 +344,31 @@ private Q_SLOTS:
         QVERIFY(!rhymes.contains("what") && !rhymes.contains("cat"));
         QCOMPARE(words({"--pattern", "banana", "--syllables", "3", "--stress", "010"}),
                  QSet<QString>{"banana"});
+        // The dictionary's secondary stress: read either way by a pattern of 0 and 1, and
+        // starting a rhyme, though "candlelight" has its primary stress on "can".
+        for (const char* pattern : {"12", "11", "10"})
+            QCOMPARE(words({"--pattern", "aardvark", "--stress", pattern}),
+                     QSet<QString>{"aardvark"});
+        QVERIFY(words({"--rhymes-with", "night"}).contains("candlelight"));
         const WordsRun orange =
             runTambrelWords({"--rhymes-with", "orange", "--database", shipped()});
         QCOMPARE(orange.status, 1);
         QCOMPARE(orange.err, "tambrel-words: no word matches the chosen options\n");
         QCOMPARE(words({"--pattern", "dog?", "--topic", "animal"}), QSet<QString>{"dogs"});
         const QSet<QString> animals = words({"--topic", "animal"});
-        for (const char* animal : {"dog", "cat", "horse", "aardvark", "sparrow"})
+        // A word's topics follow its main uses: "whale" is the animal its senses' kinds make
+        // it, "entire" and "stray" are used as adjectives, "does" as the verb, "wing" is a part.
+        for (const char* animal : {"dog", "cat", "horse", "aardvark", "sparrow", "whale"})
             QVERIFY2(animals.contains(animal), animal);
-        for (const char* other : {"table", "run", "blue", "abacus"})
+        for (const char* other :
+             {"table", "run", "blue", "abacus", "entire", "young", "stray", "does", "wing"})
             QVERIFY2(!animals.contains(other), other);
         const QSet<QString> foods = words({"--topic", "food"});
-        for (const char* food : {"apple", "bread", "cheese"}) QVERIFY2(foods.contains(food), food);
+        for (const char* food : {"apple", "bread", "cheese", "carrot"})
+            QVERIFY2(foods.contains(food), food);
+        // "must" is first of all the verb WordNet lacks, not the grape juice it has.
+        QVERIFY(!foods.contains("must"));
+        QVERIFY(!words({"--topic", "plant"}).contains("carrot"));
         // A word in no dictionary is guessed from its letters, every one of them, and the run
         // says so.
         const WordsRun guessed = runTambrelWords(
@@ -356,6 +377,15 @@ private Q_SLOTS:
         QCOMPARE(guessed.err,
                  "tambrel-words: 'Snat' is not in the word list; not in the "
                  "pronouncing dictionary either; guessed from its letters: /ˈsnæt/\n");
+        // A word typed in capitals is found as the dictionary spells it, in lower case.
+        const WordsRun awol = runTambrelWords({"--rhymes-with", "AWOL", "--database", shipped()});
+        QCOMPARE(awol.err.section('\n', 0, 0),
+                 "tambrel-words: 'AWOL' is not in the word list; the pronouncing dictionary "
+                 "says /ˈeɪˌwɔl/");
+        QCOMPARE(runTambrelWords(
+                     {"--pattern", "pharaoh", "--pronounce", "-n", "1", "--database", shipped()})
+                     .out,
+                 "pharaoh\t2\t/ˈfɛ.roʊ/\n");
     }
 };
 

@@ -109,7 +109,8 @@ private Q_SLOTS:
     }
 
     // The committed word information, sounds and topics are what their tools make of Debian's
-    // data, byte for byte. "@" stands for the folder the tool writes into.
+    // data and the committed dictionary, byte for byte. "@" stands for the folder the tool
+    // writes into.
     void committedDataIsWhatItsToolMakes_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
@@ -122,12 +123,9 @@ private Q_SLOTS:
             << QStringList{"word-info.tsv"};
         QTest::addRow("sounds and topics")
             << MAKE_WORD_SOUNDS_PROGRAM
-            << QStringList{"/usr/share/festival/dicts/cmu/cmudict-0.4.out",
-                           data + "letter-sounds.txt",
-                           "/usr/share/wordnet",
-                           data + "words.txt",
-                           data + "word-info.tsv",
-                           "@/word-sounds.tsv",
+            << QStringList{data + "cmudict-0.7b.txt", data + "letter-sounds.txt",
+                           "/usr/share/wordnet",      data + "words.txt",
+                           data + "word-info.tsv",    "@/word-sounds.tsv",
                            "@/sounds-beyond-list.tsv"}
             << QStringList{"word-sounds.tsv", "sounds-beyond-list.tsv"};
         QTest::addRow("kinds") << MAKE_WORD_KINDS_PROGRAM

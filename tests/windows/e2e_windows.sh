@@ -6,7 +6,8 @@
 # the list, the text file is saved with CR LF through the real save dialog, the clipboard holds
 # the ticked words, the spreadsheet export reaches a stand-in automation server, the inputs are
 # in the registry and come back after a restart, and
-# tambrel-words.exe gives the Linux build's bytes for a seed. Then install_lifecycle.sh: the
+# tambrel-words.exe gives the Linux build's bytes for a seed. Then region_spelling.sh, on the
+# portable copy: a user in Britain gets British spellings. Then install_lifecycle.sh: the
 # upgrade from an older version, and installs and uninstalls refused while a copy runs.
 set -euo pipefail
 out=$1 version=$2 linux_words=$3
@@ -93,8 +94,11 @@ setting() {
         sed -n "s/^ *$1 *REG_SZ *//p" || true
 }
 
+# start DIR [ENV-ARGUMENT...]: the copy in DIR, its environment changed as env(1) takes it.
 start() {
-    (cd "$1" && exec wine ./Tambrel.exe) >>"$tmp/app.log" 2>&1 &
+    local dir=$1
+    shift
+    (cd "$dir" && exec env "$@" wine ./Tambrel.exe) >>"$tmp/app.log" 2>&1 &
     APP_PID=$!
     MAIN=""
     for _ in $(seq 1 300); do
@@ -242,6 +246,8 @@ for binary in "$tmp/portable/Tambrel-$version-win64/Tambrel.exe" \
 done
 pass "both programs and the installer carry the product name and version $version"
 check_copy "$tmp/portable/Tambrel-$version-win64" portable
+# shellcheck source=region_spelling.sh
+source "$here/region_spelling.sh"
 
 # The installer's whole life: an upgrade over an older version, and neither the installer nor
 # the uninstaller touching a copy that runs.
