@@ -15,8 +15,8 @@
 // WORD_KINDS.tsv, one line per word that has either, in the list's order:
 //     word TAB kinds TAB senses
 // kinds: the numbers of what the word's main senses are a kind of, the first the main one's;
-// senses: of a noun of WordNet's own, each of its senses in WordNet's order, 0 for one no listed
-// word is a kind of.
+// senses: of a noun of WordNet's own that some listed word is a kind of, each of its senses in
+// WordNet's order, 0 for one no listed word is a kind of.
 #include "KindRule.h"
 #include "WordNetIndex.h"
 #include "WordNetSenses.h"
@@ -160,6 +160,9 @@ int main(int argc, char** argv) {
         QList<int> kinds, own;
         for (const qint64 kind : kindsOf.value(word)) kinds << number.value(kind);
         for (const qint64 sense : noun.senses.value(word)) own << number.value(sense);
+        // A noun no listed word is a kind of in any sense names no kind: the file is smaller
+        // without it.
+        if (std::ranges::count(own, 0) == own.size()) own.clear();
         if (kinds.isEmpty() && own.isEmpty()) continue;
         withKinds += !kinds.isEmpty();
         nouns += !own.isEmpty();
@@ -167,7 +170,7 @@ int main(int argc, char** argv) {
     }
     if (!out.commit()) fail(out.errorString());
     std::fprintf(stderr,
-                 "make_word_kinds: %d words of a kind, %d nouns of WordNet's own, %lld senses "
+                 "make_word_kinds: %d words of a kind, %d nouns that are kinds, %lld senses "
                  "above them\n",
                  withKinds, nouns, static_cast<long long>(order.size()));
     return 0;

@@ -71,16 +71,28 @@ std::vector<bool> askedKinds(const CliOptions& options, const std::string& path)
 WordSet wordsOfKinds(const std::vector<bool>& marked, const std::string& path) {
     kinds::KindReader reader;
     openKinds(reader, path);
+    // A word's first row decides for it. The shipped table holds each word once, in byte order;
+    // rows that come otherwise are read again, each word looked up among those met.
     std::vector<std::string> words;
-    std::set<std::string, std::less<>> met;
-    reader.forEachWord([&](std::string_view word, std::string_view stored) {
-        if (!met.emplace(word).second) return;
-        const auto kindsOfWord = kinds::unpackNumbers(stored);
-        if (kindsOfWord && std::ranges::any_of(*kindsOfWord, [&marked](std::uint32_t kind) {
-                return kind < marked.size() && marked[kind];
-            }))
-            words.emplace_back(word);
-    });
+    const auto scan = [&](bool inOrder) {
+        words.clear();
+        std::string last;
+        std::set<std::string, std::less<>> met;
+        bool ordered = true;
+        reader.forEachWord([&](std::string_view word, std::string_view stored) {
+            if (inOrder ? !(ordered = ordered && (last.empty() || last < word))
+                        : !met.emplace(word).second)
+                return;
+            if (inOrder) last = word;
+            const auto kindsOfWord = kinds::unpackNumbers(stored);
+            if (kindsOfWord && std::ranges::any_of(*kindsOfWord, [&marked](std::uint32_t kind) {
+                    return kind < marked.size() && marked[kind];
+                }))
+                words.emplace_back(word);
+        });
+        return ordered;
+    };
+    if (!scan(true)) scan(false);
     return WordSet(std::move(words));
 }
 

@@ -292,13 +292,12 @@ std::optional<WordPack> read(const std::string& path, bool information, bool sou
     pack.m_withInfo = sqlite3_column_int64(stored.statement, 3) != 0;
     pack.m_withSounds = sqlite3_column_int64(stored.statement, 5) != 0;
     const bool withSpellings = sqlite3_column_int64(stored.statement, 6) != 0;
-    pack.m_withKinds = sqlite3_column_int64(stored.statement, 7) != 0;
+    const bool withKinds = sqlite3_column_int64(stored.statement, 7) != 0;
     // Nothing has changed the words, their information or the schema since the copy was made.
     Statement rows(connection.db, "select count(*) from words");
     Triggers triggers;
     if (readSchema(connection.db, &triggers) != stored.text(2) ||
-        !triggersHold(triggers, pack.m_withInfo, pack.m_withSounds, withSpellings,
-                      pack.m_withKinds) ||
+        !triggersHold(triggers, pack.m_withInfo, pack.m_withSounds, withSpellings, withKinds) ||
         !rows.row() ||
         sqlite3_column_int64(rows.statement, 0) != sqlite3_column_int64(stored.statement, 1))
         return std::nullopt;
@@ -330,9 +329,10 @@ std::optional<WordPack> read(const std::string& path, bool information, bool sou
         (!readBlob(connection.db, "sounds", rowid, pack.m_sounds) ||
          !readBlob(connection.db, "topics", rowid, pack.m_topics) || !pack.indexSounds()))
         return std::nullopt;
-    if (kinds && pack.m_withKinds &&
-        (!readBlob(connection.db, "kinds", rowid, pack.m_kinds) ||
-         !pack.forEachKind([](std::uint32_t, std::uint32_t) {})))
+    // Kinds it was made with, read only when asked for: a copy without them knows none.
+    pack.m_withKinds = kinds && withKinds;
+    if (pack.m_withKinds && (!readBlob(connection.db, "kinds", rowid, pack.m_kinds) ||
+                             !pack.forEachKind([](std::uint32_t, std::uint32_t) {})))
         return std::nullopt;
     if (!pack.holdsTogether()) return std::nullopt;
     // Exactly one copy.

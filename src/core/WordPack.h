@@ -93,7 +93,7 @@ public:
         return m_spellings.empty() ? spelling::kEverySpelling
                                    : static_cast<std::uint8_t>(m_spellings[i]);
     }
-    // Whether the copy was made with the words' kinds (read only when asked for), and per word
+    // Whether the words' kinds came with the copy (made with them, and asked for), and per word
     // whether one of its kinds is marked (core/KindTree.h's atOrBelow).
     bool withKinds() const { return m_withKinds; }
     std::vector<bool> ofKinds(const std::vector<bool>& marked) const;
