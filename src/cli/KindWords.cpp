@@ -31,7 +31,7 @@ Noun nounOf(const kinds::KindReader& reader, const std::string& typed, const cha
     for (const std::string& form : {typed, unicode::lower(typed)})
         if (auto senses = reader.sensesOf(form)) return {form, std::move(*senses)};
     throw CliFailure{CliFailure::Usage, std::string(option) + ": '" + typed +
-                                            "' is no noun of the word list that WordNet knows"};
+                                            "' is no noun that a listed word is a kind of"};
 }
 
 }  // namespace

@@ -261,7 +261,7 @@ private Q_SLOTS:
                                           << "--rhymes-with: 'zzz' cannot be pronounced";
         QTest::newRow("kind of no noun")
             << QStringList{"--kind-of", "animal,cat"} << "" << 2
-            << "--kind-of: 'cat' is no noun of the word list that WordNet knows";
+            << "--kind-of: 'cat' is no noun that a listed word is a kind of";
         QTest::newRow("kind of a sense beyond")
             << QStringList{"--kind-of", "fruit.2"} << "" << 2
             << "--kind-of: 'fruit.2': fruit has 1 sense as a noun (--senses fruit lists them)";
@@ -269,7 +269,7 @@ private Q_SLOTS:
             << QStringList{"--kind-of", "food"} << "" << 1 << "no word matches the chosen options";
         QTest::newRow("senses of no noun")
             << QStringList{"--senses", "xyzzy"} << "" << 2
-            << "--senses: 'xyzzy' is no noun of the word list that WordNet knows";
+            << "--senses: 'xyzzy' is no noun that a listed word is a kind of";
         for (const char* option : {"--kind-of=animal", "--senses=food"})
             QTest::addRow("%s, no kinds", option)
                 << QStringList{option} << "none" << 1
