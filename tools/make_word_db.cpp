@@ -332,7 +332,9 @@ int main(int argc, char** argv) {
         (!sounds[0].is_open() || fillSounds(db, sounds[0], sounds[1], sounds[2])) &&
         (!spellings.is_open() || fillSpellings(db, spellings)) &&
         (!kinds[0].is_open() || !sounds[0].is_open() || fillKinds(db, kinds[0], kinds[1], error)) &&
-        exec(db, "PRAGMA page_size = 65536; VACUUM;");
+        // 32 KiB pages: the packed copy is read from the mapped file, where a page's size costs
+        // nothing, and 64 KiB pages left 360 KB of the file's 13 MB empty at their ends.
+        exec(db, "PRAGMA page_size = 32768; VACUUM;");
     if (sqlite3_close(db) != SQLITE_OK) ok = false;
     if (!error.empty()) std::cerr << "make_word_db: " << error << '\n';
     // The packed copy goes in last, read from the finished file as the command line reads it.
