@@ -19,6 +19,7 @@ import model
 import model_database
 import model_sound
 import strategies
+import strategies_kinds
 import support
 from support import PROPERTY, SHIPPED_SOUND_PROPERTY, SOUND_PROPERTY
 
@@ -121,7 +122,7 @@ class Filters(unittest.TestCase):
         try:
             info = data.draw(strategies.info_for(words))
             sounds = data.draw(strategies.sounds_for_tool(words))
-            kinds = data.draw(strategies.kinds_for_tool([w for w, _, _ in sounds]))
+            kinds = data.draw(strategies_kinds.kinds_for_tool([w for w, _, _ in sounds]))
             database = databases.make_with_tool(
                 folder, [w.encode() for w in words], info, sounds,
                 kinds=None if kind == "no kind tables" else kinds)
