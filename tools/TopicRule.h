@@ -34,25 +34,27 @@ private:
         bool counts = true;    // files the word under its own topic (counts() says)
         bool produce = false;  // a fruit, a vegetable, a grain or a nut as food
     };
-    // A noun's links in WordNet's tree: what it is a kind (or an instance) of, and its kinds.
+    // A noun's or a verb's links in WordNet's tree: what it is a kind (or an instance, or a
+    // manner) of, and, of a noun, its kinds.
     struct Links {
         QList<qint64> parents, kinds;
     };
-    Links linksOf(qint64 offset) const;
+    Links linksOf(std::size_t part, qint64 offset) const;
     QList<Sense> sensesOf(const QString& word, const QStringList& partNames) const;
     int usesOf(std::size_t part, const QString& lemma, qint64 offset) const;
     qint64 kindsOf(qint64 offset) const;
-    bool isUnder(qint64 offset, qint64 root) const;
+    bool isUnder(std::size_t part, qint64 offset, qint64 root) const;
+    bool isUnderAny(std::size_t part, qint64 offset, const QList<qint64>& roots) const;
     bool counts(const Sense& sense) const;
-    qint64 rootOf(const char* lemma, int file) const;
+    qint64 senseOf(std::size_t part, const QString& lemmaDotN, int file) const;
 
     const std::array<wordnet::Part, 4>& m_parts;
     QHash<QString, int> m_uses;  // "lemma%type:file:id" -> times tagged
     mutable std::array<QHash<QString, QList<Sense>>, 4> m_senses;  // per part, of a lemma
-    mutable QHash<qint64, Links> m_links;
+    mutable std::array<QHash<qint64, Links>, 2> m_links;           // nouns, verbs
     mutable QHash<qint64, qint64> m_kinds;
-    qint64 m_animal, m_plant, m_person;
-    std::array<qint64, 3> m_produce;
+    qint64 m_animal, m_plant, m_person, m_human, m_fodder;
+    QList<qint64> m_produce, m_care, m_reflexes;
 };
 
 }  // namespace topic_rule

@@ -270,11 +270,21 @@ private Q_SLOTS:
         for (const char* other :
              {"table", "run", "blue", "abacus", "entire", "young", "stray", "does", "wing"})
             QVERIFY2(!animals.contains(other), other);
+        // WordNet files mankind among the primates.
+        QVERIFY(!animals.contains("humans"));
         const QSet<QString> foods = words({"--topic", "food"});
         for (const char* food : {"apple", "bread", "cheese", "carrot"})
             QVERIFY2(foods.contains(food), food);
-        // "must" is first of all the verb WordNet lacks, not the grape juice it has.
-        QVERIFY(!foods.contains("must"));
+        // "must" is first of all the verb WordNet lacks, not the grape juice it has; hay is
+        // fodder.
+        QVERIFY(!foods.contains("must") && !foods.contains("hay"));
+        // The body's verbs are what it does or suffers, a reflex too, not what is done to it
+        // (dressing, washing, curing) nor how one behaves.
+        const QSet<QString> body = words({"--topic", "verb.body"});
+        for (const char* verb : {"breathe", "cough", "sneeze", "blink", "injure"})
+            QVERIFY2(body.contains(verb), verb);
+        for (const char* verb : {"wear", "dress", "washed", "cure", "behave", "acting"})
+            QVERIFY2(!body.contains(verb), verb);
         QVERIFY(!words({"--topic", "plant"}).contains("carrot"));
         // A word in no dictionary is guessed from its letters, every one of them, and the run
         // says so.
