@@ -60,7 +60,8 @@ int keyType(char type) {
 
 }  // namespace
 
-Topics::Topics(const std::array<Part, 4>& parts, const QString& dir) : m_parts(parts) {
+Topics::Topics(const std::array<Part, 4>& parts, const QString& dir, const QString& overrides)
+    : m_parts(parts), m_overrides(overrides) {
     // lemma%type:file:id:head:headid number count; a satellite's head adds nothing the
     // lemma, type, file and id do not tell.
     for (const QByteArray& line : wordnet::readAll(dir + "/cntlist.rev").split('\n')) {
@@ -182,13 +183,15 @@ bool Topics::counts(const Sense& sense) const {
     }
 }
 
-QList<Topics::Sense> Topics::sensesOf(const QString& word, const QStringList& partNames) const {
+QList<Topics::Sense> Topics::sensesOf(const QString& word, const QStringList& partNames,
+                                      Bases& bases) const {
     QList<Sense> senses;
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         const Part& part = m_parts[i];
         if (!partNames.contains(QString::fromLatin1(part.name))) continue;
         for (const base_forms::BaseForm& form :
              base_forms::baseForms(word, static_cast<base_forms::Part>(i), part.lexicon)) {
+            bases[i] << form.base;
             QHash<QString, QList<Sense>>& known = m_senses[i];
             auto at = known.find(form.base);
             if (at == known.end()) {
@@ -210,8 +213,9 @@ QList<Topics::Sense> Topics::sensesOf(const QString& word, const QStringList& pa
 }
 
 std::uint64_t Topics::of(const QString& word, const QStringList& partNames) const {
-    const QList<Sense> senses = sensesOf(word, partNames);
-    if (senses.isEmpty()) return 0;
+    Bases bases;
+    const QList<Sense> senses = sensesOf(word, partNames, bases);
+    if (senses.isEmpty()) return m_overrides.apply(word, bases, 0);
     // A first part WordNet does not describe (a pronoun, "must" as a verb) is the word's main
     // use: its share of the uses is WordNet's picture's, and it files the word nowhere.
     const auto first = std::ranges::find_if(m_parts, [&](const Part& part) {
@@ -243,7 +247,7 @@ std::uint64_t Topics::of(const QString& word, const QStringList& partNames) cons
     for (std::size_t file = 0; file < weight.size(); ++file)
         if (weight[file] > 0 && weight[file] * kShareDivisor >= all && words::topics::isTopic(file))
             mask |= std::uint64_t{1} << file;
-    return mask;
+    return m_overrides.apply(word, bases, mask);
 }
 
 }  // namespace topic_rule

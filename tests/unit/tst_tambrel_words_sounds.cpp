@@ -270,14 +270,17 @@ private Q_SLOTS:
         for (const char* other :
              {"table", "run", "blue", "abacus", "entire", "young", "stray", "does", "wing"})
             QVERIFY2(!animals.contains(other), other);
-        // WordNet files mankind among the primates.
-        QVERIFY(!animals.contains("humans"));
+        // WordNet files mankind among the primates; the reviewed list takes out a rare sense
+        // the corpus tags in one text, the bees' queen, and its plural with it.
+        for (const char* other : {"humans", "queen", "queens", "comma"})
+            QVERIFY2(!animals.contains(other), other);
         const QSet<QString> foods = words({"--topic", "food"});
-        for (const char* food : {"apple", "bread", "cheese", "carrot"})
+        for (const char* food : {"apple", "bread", "cheese", "carrot", "egg"})
             QVERIFY2(foods.contains(food), food);
         // "must" is first of all the verb WordNet lacks, not the grape juice it has; hay is
         // fodder.
         QVERIFY(!foods.contains("must") && !foods.contains("hay"));
+        QVERIFY(!words({"--topic", "person"}).contains("scanner"));
         // The body's verbs are what it does or suffers, a reflex too, not what is done to it
         // (dressing, washing, curing) nor how one behaves.
         const QSet<QString> body = words({"--topic", "verb.body"});

@@ -127,6 +127,7 @@ private Q_SLOTS:
                            "/usr/share/wordnet",
                            data + "words.txt",
                            data + "word-info.tsv",
+                           data + "topic-overrides.tsv",
                            "@/word-sounds.tsv",
                            "@/sounds-beyond-list.tsv"}
             << QStringList{"word-sounds.tsv", "sounds-beyond-list.tsv"};

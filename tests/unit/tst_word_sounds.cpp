@@ -1,10 +1,13 @@
 // How the word database keeps a word's sounds and topics: the phones a byte each, the topic
-// names a user types, and the regular inflections that give words the dictionary lacks a sound.
+// names a user types, the regular inflections that give words the dictionary lacks a sound, and
+// the reviewed list that overrules the topic rule.
 #include "Inflections.h"
+#include "TopicOverrides.h"
 #include "core/PhoneCode.h"
 #include "core/Topics.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -83,6 +86,64 @@ private Q_SLOTS:
         const std::string names = words::topics::namesOf(*mask);
         QCOMPARE(QString::fromStdString(names), topics.join(','));
         QCOMPARE(words::topics::maskOfStored(names), *mask);
+    }
+
+    // A line of the list holds for its word and, through its topic's part of speech, for the
+    // forms of it; one that changes nothing is told.
+    void topicOverrides_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("nounBases");
+        QTest::addColumn<QStringList>("verbBases");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString queen = "queen\tanimal\tdrop\tthe bees'";
+        QTest::newRow("dropped from the word") << queen << "queen" << QStringList{"queen"}
+                                               << QStringList{"queen"} << "noun.animal,noun.person"
+                                               << "noun.person";
+        QTest::newRow("dropped from its plural")
+            << queen << "queens" << QStringList{"queen"} << QStringList{"queen"}
+            << "noun.animal,noun.person"
+            << "noun.person";
+        QTest::newRow("not from another word")
+            << queen << "queenly" << QStringList() << QStringList() << "noun.animal"
+            << "noun.animal";
+        const QString bear = "bear\tanimal\tkeep\tthe animal's";
+        QTest::newRow("kept for the plural")
+            << bear << "bears" << QStringList{"bear"} << QStringList{"bear"} << "verb.stative"
+            << "noun.animal,verb.stative";
+        QTest::newRow("not for a form of the verb") << bear << "bore" << QStringList{"bore"}
+                                                    << QStringList{"bear", "bore"} << "verb.stative"
+                                                    << "verb.stative";
+        const QString tire = "tire\tbody\tdrop\tthe wheel's";
+        QTest::newRow("a verb's topic through the verb")
+            << tire << "tired" << QStringList() << QStringList{"tire"} << "verb.body"
+            << "";
+        QTest::newRow("a name for both parts, and a list")
+            << "mummy\tperson,body\tdrop\ta mother"
+            << "mummy" << QStringList{"mummy"} << QStringList() << "noun.body,noun.person,verb.body"
+            << "";
+    }
+    void topicOverrides() {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        QFETCH(QStringList, nounBases);
+        QFETCH(QStringList, verbBases);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QTemporaryFile list;
+        QVERIFY(list.open());
+        list.write("# a reviewed list\n\n" + line.toUtf8() + '\n');
+        list.close();
+        const topic_rule::Overrides overrides(list.fileName());
+        const std::uint64_t topics =
+            overrides.apply(word, {nounBases, verbBases, {}, {}},
+                            words::topics::maskOfStored(before.toStdString()));
+        QCOMPARE(QString::fromStdString(words::topics::namesOf(topics)), after);
+        QCOMPARE(overrides.idle(),
+                 after == before
+                     ? QStringList{"line 3: " + line.section('\t', 0, 1).replace('\t', ' ')}
+                     : QStringList());
     }
 
     // The ending sounds as English chooses it by the base's last sound.
