@@ -9,42 +9,44 @@ namespace topic_rule {
 
 namespace {
 
-// The topics of one part of speech: its lexicographer files, noun.* or verb.*.
-std::uint64_t topicsOfPart(std::size_t part) {
-    std::uint64_t mask = 0;
-    const std::string_view prefix = part == 0 ? "noun." : part == 1 ? "verb." : "";
-    for (std::size_t i = 0; i < words::topics::kTopicCount; ++i)
-        if (!prefix.empty() && words::topics::kTopicNames[i].starts_with(prefix))
-            mask |= std::uint64_t{1} << i;
+// The topics whose names start with `prefix`: a part of speech's lexicographer files.
+std::uint64_t topicsNamed(std::string_view prefix) {
+    std::uint64_t mask = 0, bit = 1;
+    for (const std::string_view name : words::topics::kTopicNames) {
+        if (name.starts_with(prefix)) mask |= bit;
+        bit <<= 1;
+    }
     return mask;
 }
 
 }  // namespace
 
 Overrides::Overrides(const QString& path) {
-    const QStringList lines = QString::fromUtf8(wordnet::readAll(path)).split(u'\n');
-    for (int number = 1; number <= lines.size(); ++number) {
-        const QString& text = lines[number - 1];
+    int number = 0;
+    for (const QString& text : QString::fromUtf8(wordnet::readAll(path)).split(u'\n')) {
+        ++number;
         const QString entry = text.section(u'#', 0, 0);
         if (entry.trimmed().isEmpty()) continue;
         const QStringList fields = entry.split(u'\t');
         const auto topics = words::topics::maskOf(fields.value(1).toStdString());
         const QString verdict = fields.value(2);
-        if (fields.size() != 4 || fields[0].isEmpty() || !topics || *topics == 0 ||
-            (verdict != u"keep" && verdict != u"drop") || fields[3].trimmed().isEmpty())
-            wordnet::fail(QStringLiteral("%1:%2: not word TAB topic TAB keep|drop TAB why: %3")
-                              .arg(path)
+        if (fields.size() != 4 || fields[0].isEmpty() || !topics ||
+            (verdict != u"keep" && verdict != u"drop") || fields[3].trimmed().isEmpty()) {
+            m_problems << QStringLiteral("line %1: not word TAB topic TAB keep|drop TAB why: %2")
                               .arg(number)
-                              .arg(text));
+                              .arg(text);
+            continue;
+        }
         QList<Line>& known = m_lines[fields[0]];
-        for (const Line& line : std::as_const(known))
-            if (line.topics & *topics)
-                wordnet::fail(QStringLiteral("%1:%2: '%3' %4 again (line %5)")
-                                  .arg(path)
-                                  .arg(number)
-                                  .arg(fields[0], fields[1])
-                                  .arg(line.number));
-        known.append({number, fields[0], fields[1], *topics, verdict == u"keep"});
+        const auto twice = std::ranges::find_if(
+            known, [&](const Line& line) { return (line.topics & *topics) != 0; });
+        if (twice != known.end())
+            m_problems << QStringLiteral("line %1: '%2' %3 again (line %4)")
+                              .arg(number)
+                              .arg(fields[0], fields[1])
+                              .arg(twice->number);
+        else
+            known.append({number, fields[0], fields[1], *topics, verdict == u"keep"});
     }
 }
 
@@ -58,10 +60,15 @@ std::uint64_t Overrides::apply(const QString& word, const Bases& bases,
             topics = after;
         }
     };
+    const auto followAll = [&](const QStringList& entries, std::uint64_t within) {
+        for (const QString& entry : entries)
+            if (entry != word) follow(entry, within);
+    };
     follow(word, ~std::uint64_t{0});
-    for (std::size_t part = 0; part < bases.size(); ++part)
-        for (const QString& base : bases[part])
-            if (base != word) follow(base, topicsOfPart(part));
+    // An adjective's or an adverb's base has no topics to pass on.
+    static const std::uint64_t nouns = topicsNamed("noun."), verbs = topicsNamed("verb.");
+    followAll(bases[0], nouns);
+    followAll(bases[1], verbs);
     return topics;
 }
 

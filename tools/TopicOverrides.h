@@ -23,8 +23,12 @@ using Bases = std::array<QStringList, 4>;
 // "bears" but never for "bore", which is the verb's.
 class Overrides {
 public:
-    // Exits with a message on a malformed line, an unknown topic or a word and topic twice.
+    // Reads the list at `path`; exits with a message when it cannot be read.
     explicit Overrides(const QString& path);
+
+    // The lines left out, as "line N: why": malformed, of an unknown topic, or a word and topic
+    // a second time.
+    const QStringList& problems() const { return m_problems; }
 
     // `topics` (a mask, words::topics' bits) of `word`, whose bases are `bases`, as the list
     // leaves them.
@@ -42,7 +46,8 @@ private:
         bool keep;
     };
     QHash<QString, QList<Line>> m_lines;  // by word
-    mutable QSet<int> m_used;             // line numbers
+    QStringList m_problems;
+    mutable QSet<int> m_used;  // line numbers
 };
 
 }  // namespace topic_rule

@@ -62,6 +62,9 @@ int keyType(char type) {
 
 Topics::Topics(const std::array<Part, 4>& parts, const QString& dir, const QString& overrides)
     : m_parts(parts), m_overrides(overrides) {
+    if (!m_overrides.problems().isEmpty())
+        wordnet::fail(overrides + QStringLiteral(": ") +
+                      m_overrides.problems().join(QStringLiteral("; ")));
     // lemma%type:file:id:head:headid number count; a satellite's head adds nothing the
     // lemma, type, file and id do not tell.
     for (const QByteArray& line : wordnet::readAll(dir + "/cntlist.rev").split('\n')) {
