@@ -18,7 +18,9 @@ constexpr qint64 kShareDivisor = 4;
 // many uses as this: shared among the senses by how many kinds each has below it.
 constexpr qint64 kPriorUses = 2;
 
-constexpr int kAnimalFile = 5, kFoodFile = 13, kPersonFile = 18, kPlantFile = 20, kTopsFile = 3;
+constexpr int kAnimalFile = 5, kFoodFile = 13, kPersonFile = 18, kPlantFile = 20, kTopsFile = 3,
+              kVerbBodyFile = 29, kVerbChangeFile = 30;
+constexpr std::size_t kNouns = 0, kVerbs = 1;
 
 struct Pointer {
     QByteArray symbol;
@@ -58,7 +60,11 @@ int keyType(char type) {
 
 }  // namespace
 
-Topics::Topics(const std::array<Part, 4>& parts, const QString& dir) : m_parts(parts) {
+Topics::Topics(const std::array<Part, 4>& parts, const QString& dir, const QString& overrides)
+    : m_parts(parts), m_overrides(overrides) {
+    if (!m_overrides.problems().isEmpty())
+        wordnet::fail(overrides + QStringLiteral(": ") +
+                      m_overrides.problems().join(QStringLiteral("; ")));
     // lemma%type:file:id:head:headid number count; a satellite's head adds nothing the
     // lemma, type, file and id do not tell.
     for (const QByteArray& line : wordnet::readAll(dir + "/cntlist.rev").split('\n')) {
@@ -67,18 +73,35 @@ Topics::Topics(const std::array<Part, 4>& parts, const QString& dir) : m_parts(p
         const QByteArray key = fields[0].split(':').mid(0, 3).join(':');
         m_uses[QString::fromUtf8(key)] += fields[2].toInt();
     }
-    m_animal = rootOf("animal", kTopsFile);
-    m_plant = rootOf("plant", kTopsFile);
-    m_person = rootOf("person", kTopsFile);
-    m_produce = {rootOf("produce", kFoodFile), rootOf("foodstuff", kFoodFile),
-                 rootOf("edible_nut", kFoodFile)};
+    m_animal = senseOf(kNouns, "animal.1", kTopsFile);
+    m_plant = senseOf(kNouns, "plant.2", kTopsFile);
+    m_person = senseOf(kNouns, "person.1", kTopsFile);
+    m_human = senseOf(kNouns, "human.1", kAnimalFile);
+    m_fodder = senseOf(kNouns, "feed.1", kFoodFile);
+    m_produce = {senseOf(kNouns, "produce.1", kFoodFile), senseOf(kNouns, "foodstuff.2", kFoodFile),
+                 senseOf(kNouns, "edible_nut.1", kFoodFile)};
+    // WordNet's verbs of the body that are no doing or suffering of the body: care ("treat", and
+    // "better": to wash, groom, cure, relieve), clothes ("dress", "clothe", "undress", "wear")
+    // and conduct ("behave": to act, joke, bungle); but what the body does of itself, which
+    // WordNet puts under conduct (sneeze, blink), is the body's.
+    for (const char* sense :
+         {"treat.3", "dress.1", "dress.2", "undress.1", "wear.1", "wear.2", "wear.5", "behave.1"})
+        m_care << senseOf(kVerbs, QString::fromLatin1(sense), kVerbBodyFile);
+    m_care << senseOf(kVerbs, "better.2", kVerbChangeFile);
+    m_reflexes << senseOf(kVerbs, "act_involuntarily.1", kVerbBodyFile);
 }
 
-qint64 Topics::rootOf(const char* lemma, int file) const {
-    const Part& nouns = m_parts[0];
-    for (const qint64 offset : nouns.senses.value(QString::fromLatin1(lemma)))
-        if (nouns.lexicographerFile(offset) == file) return offset;
-    wordnet::fail(QStringLiteral("no noun '%1' in lexicographer file %2").arg(lemma).arg(file));
+// "plant.2": the second sense WordNet lists of the lemma, which must lie in lexicographer file
+// `file`, lest another edition of WordNet number its senses otherwise unnoticed.
+qint64 Topics::senseOf(std::size_t part, const QString& lemmaDotN, int file) const {
+    const QString lemma = lemmaDotN.section(u'.', 0, 0);
+    const qint64 offset =
+        m_parts[part].senses.value(lemma).value(lemmaDotN.section(u'.', 1).toInt() - 1, -1);
+    if (offset < 0 || m_parts[part].lexicographerFile(offset) != file)
+        wordnet::fail(QStringLiteral("no %1 '%2' in lexicographer file %3")
+                          .arg(QString::fromLatin1(m_parts[part].name), lemmaDotN)
+                          .arg(file));
+    return offset;
 }
 
 int Topics::usesOf(std::size_t part, const QString& lemma, qint64 offset) const {
@@ -95,14 +118,15 @@ int Topics::usesOf(std::size_t part, const QString& lemma, qint64 offset) const 
     return 0;
 }
 
-Topics::Links Topics::linksOf(qint64 offset) const {
-    if (const auto known = m_links.constFind(offset); known != m_links.cend()) return *known;
+Topics::Links Topics::linksOf(std::size_t part, qint64 offset) const {
+    QHash<qint64, Links>& cache = m_links[part];
+    if (const auto known = cache.constFind(offset); known != cache.cend()) return *known;
     Links links;
-    for (const Pointer& pointer : synsetAt(m_parts[0].data, offset).pointers) {
+    for (const Pointer& pointer : synsetAt(m_parts[part].data, offset).pointers) {
         if (pointer.symbol == "@" || pointer.symbol == "@i") links.parents << pointer.offset;
         if (pointer.symbol == "~") links.kinds << pointer.offset;
     }
-    m_links.insert(offset, links);
+    cache.insert(offset, links);
     return links;
 }
 
@@ -111,52 +135,66 @@ Topics::Links Topics::linksOf(qint64 offset) const {
 qint64 Topics::kindsOf(qint64 offset) const {
     if (const auto known = m_kinds.constFind(offset); known != m_kinds.cend()) return *known;
     qint64 kinds = 1;
-    for (const qint64 kind : linksOf(offset).kinds) kinds += kindsOf(kind);
+    for (const qint64 kind : linksOf(kNouns, offset).kinds) kinds += kindsOf(kind);
     m_kinds.insert(offset, kinds);
     return kinds;
 }
 
-bool Topics::isUnder(qint64 offset, qint64 root) const {
+bool Topics::isUnder(std::size_t part, qint64 offset, qint64 root) const {
+    return isUnderAny(part, offset, {root});
+}
+
+bool Topics::isUnderAny(std::size_t part, qint64 offset, const QList<qint64>& roots) const {
     QList<qint64> open{offset};
     QSet<qint64> seen;
     while (!open.isEmpty()) {
         const qint64 at = open.takeLast();
-        if (at == root) return true;
+        if (roots.contains(at)) return true;
         if (seen.contains(at)) continue;
         seen.insert(at);
-        open.append(linksOf(at).parents);
+        open.append(linksOf(part, at).parents);
     }
     return false;
 }
 
 // Whether a sense files the word under its own topic. One with the animals or the plants must be
 // a kind of them, below what WordNet puts right under "animal" or "plant": not a part ("wing",
-// "tail", "leaf") nor what any of them can be ("male", "young", "pet"). One with people must be
-// a person: not a god nor a monster.
+// "tail", "leaf") nor what any of them can be ("male", "young", "pet"), nor a human ("humans",
+// "mankind"). One with people must be a person: not a god nor a monster. One with foods must be
+// for people, not fodder ("hay", "feed"). A verb of the body must be what the body does or
+// suffers, not what is done to it or how one behaves.
 bool Topics::counts(const Sense& sense) const {
-    if (sense.part != 0) return true;
     const auto kindOf = [&](qint64 root) {
-        return !linksOf(sense.offset).parents.contains(root) && isUnder(sense.offset, root);
+        return !linksOf(kNouns, sense.offset).parents.contains(root) &&
+               isUnder(kNouns, sense.offset, root);
     };
+    if (sense.part == kVerbs)
+        return sense.file != kVerbBodyFile || !isUnderAny(kVerbs, sense.offset, m_care) ||
+               isUnderAny(kVerbs, sense.offset, m_reflexes);
+    if (sense.part != kNouns) return true;
     switch (sense.file) {
         case kAnimalFile:
-            return kindOf(m_animal);
+            return kindOf(m_animal) && !isUnder(kNouns, sense.offset, m_human);
         case kPlantFile:
             return kindOf(m_plant);
         case kPersonFile:
-            return isUnder(sense.offset, m_person);
+            return isUnder(kNouns, sense.offset, m_person);
+        case kFoodFile:
+            return !isUnder(kNouns, sense.offset, m_fodder);
         default:
             return true;
     }
 }
 
-QList<Topics::Sense> Topics::sensesOf(const QString& word, const QStringList& partNames) const {
+QList<Topics::Sense> Topics::sensesOf(const QString& word, const QStringList& partNames,
+                                      Bases& bases) const {
     QList<Sense> senses;
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         const Part& part = m_parts[i];
         if (!partNames.contains(QString::fromLatin1(part.name))) continue;
         for (const base_forms::BaseForm& form :
              base_forms::baseForms(word, static_cast<base_forms::Part>(i), part.lexicon)) {
+            bases[i] << form.base;
             QHash<QString, QList<Sense>>& known = m_senses[i];
             auto at = known.find(form.base);
             if (at == known.end()) {
@@ -166,9 +204,7 @@ QList<Topics::Sense> Topics::sensesOf(const QString& word, const QStringList& pa
                                 usesOf(i, form.base, offset), i == 0 ? kindsOf(offset) : 1};
                     sense.counts = counts(sense);
                     sense.produce =
-                        sense.file == kFoodFile && std::ranges::any_of(m_produce, [&](qint64 root) {
-                            return isUnder(offset, root);
-                        });
+                        sense.file == kFoodFile && isUnderAny(kNouns, offset, m_produce);
                     own.append(sense);
                 }
                 at = known.insert(form.base, own);
@@ -180,8 +216,9 @@ QList<Topics::Sense> Topics::sensesOf(const QString& word, const QStringList& pa
 }
 
 std::uint64_t Topics::of(const QString& word, const QStringList& partNames) const {
-    const QList<Sense> senses = sensesOf(word, partNames);
-    if (senses.isEmpty()) return 0;
+    Bases bases;
+    const QList<Sense> senses = sensesOf(word, partNames, bases);
+    if (senses.isEmpty()) return m_overrides.apply(word, bases, 0);
     // A first part WordNet does not describe (a pronoun, "must" as a verb) is the word's main
     // use: its share of the uses is WordNet's picture's, and it files the word nowhere.
     const auto first = std::ranges::find_if(m_parts, [&](const Part& part) {
@@ -213,7 +250,7 @@ std::uint64_t Topics::of(const QString& word, const QStringList& partNames) cons
     for (std::size_t file = 0; file < weight.size(); ++file)
         if (weight[file] > 0 && weight[file] * kShareDivisor >= all && words::topics::isTopic(file))
             mask |= std::uint64_t{1} << file;
-    return mask;
+    return m_overrides.apply(word, bases, mask);
 }
 
 }  // namespace topic_rule

@@ -4,7 +4,7 @@
 // came from, and its topics (WordNet's lexicographer files of its main senses, TopicRule.h).
 //
 // Usage: make_word_sounds CMUDICT.txt LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt WORD_INFO.tsv
-//                         OUT.tsv BEYOND.tsv
+//                         TOPIC_OVERRIDES.tsv OUT.tsv BEYOND.tsv
 //
 // OUT.tsv, one word a line in the list's order:
 //     word TAB source TAB pronunciations (';'-separated, the first the one shown) TAB topics
@@ -143,10 +143,10 @@ void write(QSaveFile& out, const QStringList& fields) {
 
 int main(int argc, char** argv) {
     wordnet::tool = "make_word_sounds";
-    if (argc != 8) {
+    if (argc != 9) {
         std::fprintf(stderr,
                      "usage: make_word_sounds CMUDICT.txt LETTER_SOUNDS.txt WORDNET_DIR WORDS.txt "
-                     "WORD_INFO.tsv OUT.tsv BEYOND.tsv\n");
+                     "WORD_INFO.tsv TOPIC_OVERRIDES.tsv OUT.tsv BEYOND.tsv\n");
         return 2;
     }
     const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
@@ -157,10 +157,10 @@ int main(int argc, char** argv) {
     const std::array<wordnet::Part, 4> parts = wordnet::read(arg(3));
     const QStringList words = QString::fromUtf8(readAll(arg(4))).split(u'\n', Qt::SkipEmptyParts);
     const auto info = readWordInfo(arg(5));
-    const topic_rule::Topics topicRule(parts, arg(3));
+    const topic_rule::Topics topicRule(parts, arg(3), arg(6));
 
     const inflections::Lookup lookup = [&](const QString& w) { return dictionary.value(w); };
-    QSaveFile out(arg(6));
+    QSaveFile out(arg(7));
     if (!out.open(QIODevice::WriteOnly)) fail(out.errorString());
     std::array<std::array<int, 6>, kSources> perLevel{};
     QSet<QString> listed;
@@ -175,9 +175,12 @@ int main(int argc, char** argv) {
                     sounds.pronunciations.join(u';'),
                     QString::fromStdString(words::topics::namesOf(topics))});
     }
+    if (const QStringList idle = topicRule.idleOverrides(); !idle.isEmpty())
+        fail(arg(6) + QStringLiteral(": these lines change no word's topics: ") +
+             idle.join(QStringLiteral("; ")));
     if (!out.commit()) fail(out.errorString());
 
-    QSaveFile beyond(arg(7));
+    QSaveFile beyond(arg(8));
     if (!beyond.open(QIODevice::WriteOnly)) fail(beyond.errorString());
     QStringList others;
     for (auto it = dictionary.begin(); it != dictionary.end(); ++it)

@@ -363,11 +363,24 @@ private Q_SLOTS:
         for (const char* other :
              {"table", "run", "blue", "abacus", "entire", "young", "stray", "does", "wing"})
             QVERIFY2(!animals.contains(other), other);
+        // WordNet files mankind among the primates; the reviewed list takes out a rare sense
+        // the corpus tags in one text, the bees' queen, and its plural with it.
+        for (const char* other : {"humans", "queen", "queens", "comma"})
+            QVERIFY2(!animals.contains(other), other);
         const QSet<QString> foods = words({"--topic", "food"});
-        for (const char* food : {"apple", "bread", "cheese", "carrot"})
+        for (const char* food : {"apple", "bread", "cheese", "carrot", "egg"})
             QVERIFY2(foods.contains(food), food);
-        // "must" is first of all the verb WordNet lacks, not the grape juice it has.
-        QVERIFY(!foods.contains("must"));
+        // "must" is first of all the verb WordNet lacks, not the grape juice it has; hay is
+        // fodder.
+        QVERIFY(!foods.contains("must") && !foods.contains("hay"));
+        QVERIFY(!words({"--topic", "person"}).contains("scanner"));
+        // The body's verbs are what it does or suffers, a reflex too, not what is done to it
+        // (dressing, washing, curing) nor how one behaves.
+        const QSet<QString> body = words({"--topic", "verb.body"});
+        for (const char* verb : {"breathe", "cough", "sneeze", "blink", "injure"})
+            QVERIFY2(body.contains(verb), verb);
+        for (const char* verb : {"wear", "dress", "washed", "cure", "behave", "acting"})
+            QVERIFY2(!body.contains(verb), verb);
         QVERIFY(!words({"--topic", "plant"}).contains("carrot"));
         // A word in no dictionary is guessed from its letters, every one of them, and the run
         // says so.

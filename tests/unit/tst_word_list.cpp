@@ -123,9 +123,10 @@ private Q_SLOTS:
             << QStringList{"word-info.tsv"};
         QTest::addRow("sounds and topics")
             << MAKE_WORD_SOUNDS_PROGRAM
-            << QStringList{data + "cmudict-0.7b.txt", data + "letter-sounds.txt",
-                           "/usr/share/wordnet",      data + "words.txt",
-                           data + "word-info.tsv",    "@/word-sounds.tsv",
+            << QStringList{data + "cmudict-0.7b.txt",      data + "letter-sounds.txt",
+                           "/usr/share/wordnet",           data + "words.txt",
+                           data + "word-info.tsv",         data + "topic-overrides.tsv",
+                           "@/word-sounds.tsv",
                            "@/sounds-beyond-list.tsv"}
             << QStringList{"word-sounds.tsv", "sounds-beyond-list.tsv"};
         QTest::addRow("kinds") << MAKE_WORD_KINDS_PROGRAM

@@ -1,10 +1,13 @@
 // How the word database keeps a word's sounds and topics: the phones a byte each, the topic
-// names a user types, and the regular inflections that give words the dictionary lacks a sound.
+// names a user types, the regular inflections that give words the dictionary lacks a sound, and
+// the reviewed list that overrules the topic rule.
 #include "Inflections.h"
+#include "TopicOverrides.h"
 #include "core/PhoneCode.h"
 #include "core/Topics.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -83,6 +86,97 @@ private Q_SLOTS:
         const std::string names = words::topics::namesOf(*mask);
         QCOMPARE(QString::fromStdString(names), topics.join(','));
         QCOMPARE(words::topics::maskOfStored(names), *mask);
+    }
+
+    // A line of the list holds for its word and, through its topic's part of speech, for the
+    // forms of it; one that changes nothing is told, and so is one that cannot be read.
+    void topicOverrides_data() {
+        QTest::addColumn<QString>("lines");  // after a comment and a blank line: line 3 on
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("nounBases");
+        QTest::addColumn<QStringList>("verbBases");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("told");  // idle() and problems(), the first of each
+        const QString queen = "queen\tanimal\tdrop\tthe bees'";
+        const QStringList none;
+        QTest::newRow("dropped from the word") << queen << "queen" << QStringList{"queen"}
+                                               << QStringList{"queen"} << "noun.animal,noun.person"
+                                               << "noun.person"
+                                               << "";
+        QTest::newRow("dropped from its plural")
+            << queen << "queens" << QStringList{"queen"} << QStringList{"queen"}
+            << "noun.animal,noun.person"
+            << "noun.person"
+            << "";
+        QTest::newRow("not from another word")
+            << queen << "queenly" << none << none << "noun.animal"
+            << "noun.animal"
+            << "line 3: queen animal";
+        const QString bear = "bear\tanimal\tkeep\tthe animal's";
+        QTest::newRow("kept for the plural")
+            << bear << "bears" << QStringList{"bear"} << QStringList{"bear"} << "verb.stative"
+            << "noun.animal,verb.stative"
+            << "";
+        QTest::newRow("not for a form of the verb") << bear << "bore" << QStringList{"bore"}
+                                                    << QStringList{"bear", "bore"} << "verb.stative"
+                                                    << "verb.stative"
+                                                    << "line 3: bear animal";
+        QTest::newRow("a verb's topic through the verb")
+            << "tire\tbody\tdrop\tthe wheel's"
+            << "tired" << none << QStringList{"tire"} << "noun.body,verb.body"
+            << "noun.body"
+            << "";
+        QTest::newRow("a name for both parts, and a list")
+            << "mummy\tperson,body\tdrop\ta mother"
+            << "mummy" << QStringList{"mummy"} << none << "noun.body,noun.person,verb.body"
+            << ""
+            << "";
+        QTest::newRow("no why") << "queen\tanimal\tdrop\t "
+                                << "queen" << none << none << "noun.animal"
+                                << "noun.animal"
+                                << "line 3: not word";
+        QTest::newRow("neither keep nor drop") << "queen\tanimal\tdrip\tthe bees'"
+                                               << "queen" << none << none << "noun.animal"
+                                               << "noun.animal"
+                                               << "line 3: not word";
+        QTest::newRow("no such topic") << "queen\tanimals\tdrop\tthe bees'"
+                                       << "queen" << none << none << "noun.animal"
+                                       << "noun.animal"
+                                       << "line 3: not word";
+        QTest::newRow("no word") << "\tanimal\tdrop\tthe bees'"
+                                 << "queen" << none << none << "noun.animal"
+                                 << "noun.animal"
+                                 << "line 3: not word";
+        QTest::newRow("a field more") << "queen\tanimal\tdrop\tthe bees'\tand more"
+                                      << "queen" << none << none << "noun.animal"
+                                      << "noun.animal"
+                                      << "line 3: not word";
+        QTest::newRow("a word and topic twice") << queen + "\nqueen\tanimal,person\tkeep\ta ruler"
+                                                << "queen" << none << none << "noun.animal"
+                                                << ""
+                                                << "line 4: 'queen' animal,person again (line 3)";
+    }
+    void topicOverrides() {
+        QFETCH(QString, lines);
+        QFETCH(QString, word);
+        QFETCH(QStringList, nounBases);
+        QFETCH(QStringList, verbBases);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, told);
+        QTemporaryFile list;
+        QVERIFY(list.open());
+        list.write("# a reviewed list\n\n" + lines.toUtf8() + '\n');
+        list.close();
+        const topic_rule::Overrides overrides(list.fileName());
+        const std::uint64_t topics =
+            overrides.apply(word, {nounBases, verbBases, {}, {}},
+                            words::topics::maskOfStored(before.toStdString()));
+        QCOMPARE(QString::fromStdString(words::topics::namesOf(topics)), after);
+        const QStringList tolds = overrides.idle() + overrides.problems();
+        QCOMPARE(tolds.size(), told.isEmpty() ? 0 : 1);
+        QCOMPARE(tolds.value(0).left(told.size()), told);
     }
 
     // The ending sounds as English chooses it by the base's last sound.
