@@ -40,6 +40,16 @@ def with_pack(test, database, kind, staling):
         test.assertFalse(databases.has_pack(database))
 
 
+def check_copy_draws_as_rows(test, database, filters):
+    """The packed copy gives the words a walk of the rows gives for a seed (the copy is dropped
+    after)."""
+    seeded = filters + ["--seed", "5", "-n", "12"]
+    drawn = support.run(seeded, database)
+    databases.sql(database, "DROP TABLE IF EXISTS word_pack")
+    again = support.run(seeded, database)
+    test.assertEqual((again.status, again.out), (drawn.status, drawn.out), seeded)
+
+
 def check_sound_filters(test, database, rows, others, data):
     """A random set of filters, sound filters alone mostly (among the others they leave few
     words to test), checked against the model: the words and their sounds."""
@@ -103,11 +113,7 @@ class Filters(unittest.TestCase):
                                                             sounds=data.draw(st.booleans())))
             filters += ["--spelling", data.draw(st.sampled_from(strategies.SPELLING_NAMES))]
             support.check_filters(self, database, filters)
-            seeded = filters + ["--seed", "5", "-n", "12"]
-            drawn = support.run(seeded, database)
-            databases.sql(database, "DROP TABLE IF EXISTS word_pack")
-            again = support.run(seeded, database)
-            self.assertEqual((again.status, again.out), (drawn.status, drawn.out), seeded)
+            check_copy_draws_as_rows(self, database, filters)
         finally:
             folder.close()
 
@@ -134,11 +140,7 @@ class Filters(unittest.TestCase):
                 filters = data.draw(strategies.filter_arguments(model.word_rows(database),
                                                                 nouns=nouns))
             support.check_filters(self, database, filters)
-            seeded = filters + ["--seed", "5", "-n", "12"]
-            drawn = support.run(seeded, database)
-            databases.sql(database, "DROP TABLE IF EXISTS word_pack")
-            again = support.run(seeded, database)
-            self.assertEqual((again.status, again.out), (drawn.status, drawn.out), seeded)
+            check_copy_draws_as_rows(self, database, filters)
         finally:
             folder.close()
 
