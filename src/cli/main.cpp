@@ -5,7 +5,9 @@
 #include "cli/StandardStreams.h"
 #include "core/WordDatabase.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
     prepareStandardStreams();
@@ -24,7 +26,11 @@ int main(int argc, char** argv) {
         return runCli(options);
     } catch (const CliFailure& failure) {
         std::fflush(stdout);
-        std::fprintf(stderr, "tambrel-words: %s\n", failure.message.c_str());
+        // One line, whatever was typed: a message may quote a value with a line break in it.
+        std::string line = failure.message;
+        std::replace_if(
+            line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        std::fprintf(stderr, "tambrel-words: %s\n", line.c_str());
         return failure.status;
     }
 }
