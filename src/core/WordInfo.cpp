@@ -114,14 +114,8 @@ std::optional<WordInfo> WordInfoReader::find(std::string_view word) const {
 
 // A damaged table reads as no information, never as a failure the user must answer.
 std::optional<WordInfo> WordInfoReader::findExactly(std::string_view word) const {
-    const auto step = [word](sqlite3_stmt* statement) {
-        if (!statement) return false;
-        sqlite3_reset(statement);
-        sqlite3_bind_text(statement, 1, word.data(), static_cast<int>(word.size()), SQLITE_STATIC);
-        return sqlite3_step(statement) == SQLITE_ROW;
-    };
     WordInfo info;
-    const bool known = step(m_lookup);
+    const bool known = step(m_lookup, word);
     if (known) {
         const sqlite3_int64 level = sqlite3_column_int64(m_lookup, 0);
         if (sqlite3_column_type(m_lookup, 0) == SQLITE_INTEGER && level >= info::kLowestLevel &&
@@ -132,24 +126,35 @@ std::optional<WordInfo> WordInfoReader::findExactly(std::string_view word) const
         const std::string definitions = textColumn(m_lookup, 2);
         if (!definitions.empty()) info.definitions = split(definitions, '\n');
     }
-    const bool sounds = step(m_sounds);
-    if (sounds) {
-        // Only text is a pronunciation, as when the list is read; a piece without a phone is
-        // none (it would rhyme with every other such piece).
-        if (sqlite3_column_type(m_sounds, 0) == SQLITE_TEXT)
-            for (std::string& piece : split(sound::unpackPhones(textColumn(m_sounds, 0)), ';'))
-                if (piece.find_first_not_of(" .") != std::string::npos)
-                    info.pronunciations.push_back(std::move(piece));
-        if (sqlite3_column_type(m_sounds, 1) == SQLITE_INTEGER)
-            info.topics = static_cast<std::uint64_t>(sqlite3_column_int64(m_sounds, 1)) &
-                          ((std::uint64_t{1} << topics::kTopicCount) - 1);
-    }
-    if (step(m_american)) info.american = textColumn(m_american, 0);
+    const bool sounds = readSounds(word, info);
+    if (step(m_american, word)) info.american = textColumn(m_american, 0);
     info.kindOf = m_kinds.kindOf(word);
-    for (sqlite3_stmt* statement : {m_lookup, m_sounds, m_american})
+    for (sqlite3_stmt* statement : {m_lookup, m_american})
         if (statement) sqlite3_reset(statement);
     if (!known && !sounds && info.american.empty()) return std::nullopt;
     return info;
+}
+
+bool WordInfoReader::step(sqlite3_stmt* statement, std::string_view word) {
+    if (!statement) return false;
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, word.data(), static_cast<int>(word.size()), SQLITE_STATIC);
+    return sqlite3_step(statement) == SQLITE_ROW;
+}
+
+bool WordInfoReader::readSounds(std::string_view word, WordInfo& info) const {
+    const bool found = step(m_sounds, word);
+    // Only text is a pronunciation, as when the list is read; a piece without a phone is none
+    // (it would rhyme with every other such piece).
+    if (found && sqlite3_column_type(m_sounds, 0) == SQLITE_TEXT)
+        for (std::string& piece : split(sound::unpackPhones(textColumn(m_sounds, 0)), ';'))
+            if (piece.find_first_not_of(" .") != std::string::npos)
+                info.pronunciations.push_back(std::move(piece));
+    if (found && sqlite3_column_type(m_sounds, 1) == SQLITE_INTEGER)
+        info.topics = static_cast<std::uint64_t>(sqlite3_column_int64(m_sounds, 1)) &
+                      ((std::uint64_t{1} << topics::kTopicCount) - 1);
+    if (m_sounds) sqlite3_reset(m_sounds);
+    return found;
 }
 
 namespace {
@@ -174,9 +179,11 @@ std::optional<Pronounced> WordInfoReader::pronounce(std::string_view word) const
     // The list's pronunciation as typed, else in lower case: an entry of the word as typed
     // that only word_info holds ("Polish" beside "polish") says nothing of its sound.
     const std::string lower = unicode::lower(word);
+    // Only the sounds are read: what the word means and is a kind of would cost a run that
+    // rhymes a whole read of the kinds' tree.
     for (const std::string_view key : {word, std::string_view(lower)})
-        if (const auto info = findExactly(key); info && !info->pronunciations.empty())
-            return Pronounced{Pronounced::List, info->pronunciations};
+        if (WordInfo info; readSounds(key, info) && !info.pronunciations.empty())
+            return Pronounced{Pronounced::List, std::move(info.pronunciations)};
     // The dictionary spells every word in lower case and without accents; its rules read the
     // letters a to z alone.
     const std::string key = unicode::lowerWithoutMarks(word);

@@ -106,6 +106,10 @@ public:
 
 private:
     std::optional<WordInfo> findExactly(std::string_view word) const;
+    // The word's row of `word_sound` into `info`; false when it has none.
+    bool readSounds(std::string_view word, WordInfo& info) const;
+    // Binds the word and steps once: true on a row.
+    static bool step(sqlite3_stmt* statement, std::string_view word);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_lookup = nullptr;
