@@ -1,8 +1,8 @@
 #include "core/WordInfo.h"
 
-#include "core/FileSystem.h"
 #include "core/LetterToSound.h"
 #include "core/PhoneCode.h"
+#include "core/SqliteReading.h"
 #include "core/Topics.h"
 #include "core/Unicode.h"
 
@@ -73,13 +73,7 @@ WordInfoReader::~WordInfoReader() {
 
 bool WordInfoReader::open(const std::string& path) {
     close();
-    // Only an ordinary file: a pipe in its place would keep the caller waiting.
-    if (!files::isRegularFile(path) ||
-        sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-            SQLITE_OK) {
-        close();
-        return false;
-    }
+    if (!sqlite_reading::openReadOnly(path, m_db)) return false;
     // Either table tells something: a file from before the words' sounds has only the first.
     const auto prepare = [this](const char* sql, sqlite3_stmt*& statement) {
         if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)

@@ -1,6 +1,6 @@
 #include "core/WordKinds.h"
 
-#include "core/FileSystem.h"
+#include "core/SqliteReading.h"
 #include "core/Unicode.h"
 
 #include <sqlite3.h>
@@ -16,15 +16,7 @@ std::string_view bytesOf(sqlite3_stmt* statement, int column) {
                  : std::string_view();
 }
 
-struct Statement {
-    sqlite3_stmt* statement = nullptr;
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) statement = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-};
+using sqlite_reading::Statement;
 
 }  // namespace
 
@@ -76,12 +68,7 @@ std::optional<KindTree> readTree(sqlite3* db) {
 
 bool KindReader::open(const std::string& path) {
     close();
-    if (!files::isRegularFile(path) ||
-        sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-            SQLITE_OK) {
-        close();
-        return false;
-    }
+    if (!sqlite_reading::openReadOnly(path, m_db)) return false;
     const Statement columns(m_db, "select word, kinds, senses from word_sound limit 0");
     if (columns.statement) m_tree = readTree(m_db);
     if (!m_tree) close();

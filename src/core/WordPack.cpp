@@ -1,7 +1,7 @@
 #include "core/WordPack.h"
 
-#include "core/FileSystem.h"
 #include "core/KindTree.h"
+#include "core/SqliteReading.h"
 #include "core/Topics.h"
 #include "core/WordInfo.h"
 
@@ -16,25 +16,12 @@ namespace words {
 
 namespace {
 
-// An open read-only connection that closes itself, and a statement that finalizes itself.
+using sqlite_reading::Statement;
+
+// An open read-only connection that closes itself.
 struct Connection {
     sqlite3* db = nullptr;
     ~Connection() { sqlite3_close(db); }
-};
-struct Statement {
-    sqlite3_stmt* statement = nullptr;
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) statement = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(statement); }
-    bool row() { return statement && sqlite3_step(statement) == SQLITE_ROW; }
-    std::string text(int column) const {
-        // The text first: asking for it may change how many bytes it has.
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text,
-                                  static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-                    : std::string();
-    }
 };
 
 // The triggers of a file by name: their table and statement.
@@ -272,12 +259,8 @@ std::string schemaOf(sqlite3* db) {
 }
 
 std::optional<WordPack> read(const std::string& path, bool information, bool sounds, bool kinds) {
-    // Only an ordinary file: a pipe in its place would keep the reader waiting.
-    if (!files::isRegularFile(path)) return std::nullopt;
     Connection connection;
-    if (sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK)
-        return std::nullopt;
+    if (!sqlite_reading::openReadOnly(path, connection.db)) return std::nullopt;
     // The file mapped into memory: the blobs are copied from the system's own cache straight
     // into ours, and counting the rows and finding where a blob begins read only the pages'
     // headers, where reading the pages would copy each one whole. Pages outside the mapping
