@@ -71,12 +71,13 @@ bool fillKinds(sqlite3* db, std::istream& senses, std::istream& kinds, std::stri
     namespace k = words::kinds;
     if (!exec(db,
               "BEGIN; ALTER TABLE word_sound ADD COLUMN kinds BLOB; ALTER TABLE word_sound ADD "
-              "COLUMN senses BLOB; CREATE TABLE kind_tree (parents BLOB, names TEXT);",
+              "COLUMN senses BLOB; CREATE TABLE kind_tree (parents BLOB, names TEXT, definitions "
+              "TEXT);",
               error))
         return false;
-    // number TAB name TAB parents, the numbers in order from 1.
+    // number TAB name TAB parents [TAB definition], the numbers in order from 1.
     std::vector<std::uint32_t> parents;
-    std::string names;
+    std::string names, definitions;
     std::uint32_t expected = 1;
     for (std::string line; std::getline(senses, line); ++expected) {
         const std::vector<std::string> f = fieldsOf(line);
@@ -88,10 +89,13 @@ bool fillKinds(sqlite3* db, std::istream& senses, std::istream& kinds, std::stri
         parents.push_back(static_cast<std::uint32_t>(above.size()));
         parents.insert(parents.end(), above.begin(), above.end());
         names += f[1] + '\n';
+        definitions += (f.size() > 3 ? f[3] : std::string()) + '\n';
     }
     Step tree(db, "INSERT INTO kind_tree (names, parents) VALUES (?1, ?2)");
     tree.run({names, k::packNumbers(parents)});
-    if (!tree.ok()) {
+    Step told(db, "UPDATE kind_tree SET definitions = ?1");
+    told.run({definitions});
+    if (!tree.ok() || !told.ok()) {
         error = tree.error();
         return false;
     }

@@ -29,6 +29,24 @@ QStringList synsetWords(const QByteArray& data, qint64 offset) {
     return words;
 }
 
+QString definitionAt(const Part& part, qint64 offset) {
+    const qsizetype end = part.data.indexOf('\n', offset);
+    const QByteArray line = part.data.mid(offset, end - offset);
+    const qsizetype bar = line.indexOf(" | ");
+    if (!line.startsWith(QByteArray::number(offset).rightJustified(8, '0')) || bar < 0)
+        fail(QStringLiteral("no synset at %1 in data.%2").arg(offset).arg(part.file));
+    QString gloss = QString::fromUtf8(line.mid(bar + 3)).simplified();
+    for (const QString& stop :
+         {QStringLiteral("; \""), QStringLiteral("; "), QStringLiteral(" \"")})
+        if (const qsizetype cut = gloss.indexOf(stop); cut > 0) gloss.truncate(cut);
+    constexpr qsizetype kLongest = 150;
+    if (gloss.size() > kLongest) {
+        gloss.truncate(gloss.lastIndexOf(u' ', kLongest));
+        gloss += u'\u2026';
+    }
+    return gloss.trimmed();
+}
+
 int Part::lexicographerFile(qint64 offset) const {
     // offset, lexicographer file, synset type, ...
     bool ok = false;

@@ -38,6 +38,10 @@ std::array<Part, 4> read(const QString& dir);
 // The words of the synset at `offset` as spelt there ("US", "angstrom", "hi").
 QStringList synsetWords(const QByteArray& data, qint64 offset);
 
+// The definition in the gloss of the synset at `offset`: its examples and any further clauses left
+// off, short enough for a tooltip line, and single-line text.
+QString definitionAt(const Part& part, qint64 offset);
+
 // The tools' own way out: "TOOL: message" on standard error, exit status 1. `tool` is the
 // program's name, set by its main().
 inline const char* tool = "wordnet";

@@ -42,26 +42,6 @@ QStringList scowlEntries(const QString& path) {
     return entries;
 }
 
-// The definition of a synset's gloss: its examples and any further clauses left off, short
-// enough for a tooltip line, and single-line text.
-QString definitionAt(const WordNetPart& part, qint64 offset) {
-    const qsizetype end = part.data.indexOf('\n', offset);
-    const QByteArray line = part.data.mid(offset, end - offset);
-    const qsizetype bar = line.indexOf(" | ");
-    if (!line.startsWith(QByteArray::number(offset).rightJustified(8, '0')) || bar < 0)
-        fail(QStringLiteral("no synset at %1 in data.%2").arg(offset).arg(part.file));
-    QString gloss = QString::fromUtf8(line.mid(bar + 3)).simplified();
-    for (const QString& stop :
-         {QStringLiteral("; \""), QStringLiteral("; "), QStringLiteral(" \"")})
-        if (const qsizetype cut = gloss.indexOf(stop); cut > 0) gloss.truncate(cut);
-    constexpr qsizetype kLongest = 150;
-    if (gloss.size() > kLongest) {
-        gloss.truncate(gloss.lastIndexOf(u' ', kLongest));
-        gloss += u'\u2026';
-    }
-    return gloss.trimmed();
-}
-
 struct Meaning {
     QString part;
     QString definition;
@@ -76,7 +56,7 @@ QList<Meaning> wordNetMeanings(const QString& word, const std::array<WordNetPart
         const auto form = base_forms::baseForm(word, static_cast<Part>(i), part.lexicon);
         if (!form || (!inflectedToo && form->base != word)) continue;
         const QString inflected = base_forms::describe(*form);
-        const QString gloss = definitionAt(part, part.firstSense(form->base));
+        const QString gloss = wordnet::definitionAt(part, part.firstSense(form->base));
         meanings.append({QString::fromLatin1(part.name),
                          inflected.isEmpty() ? gloss : inflected + QStringLiteral(": ") + gloss,
                          part.tagCount.value(form->base)});

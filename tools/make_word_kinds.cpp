@@ -10,8 +10,11 @@
 //
 // KIND_SENSES.tsv, one line per noun sense some listed word's main sense lies below, numbered
 // from 1, the senses the most words name first:
-//     number TAB name TAB parents (numbers, blank-separated)
-// name: the sense's first word, as WordNet spells it but with blanks for underscores.
+//     number TAB name TAB parents (numbers, blank-separated) [TAB definition]
+// name: the sense's first word, as WordNet spells it but with blanks for underscores;
+// definition: as the word information has it, for a sense that a listed noun has (so --senses
+// can list it) where no listed word's own definition tells it: "bass" the instrument, whose
+// name is "bass" and whose definition there is the musical range's.
 // WORD_KINDS.tsv, one line per word that has either, in the list's order:
 //     word TAB kinds TAB senses
 // kinds: the numbers of what the word's main senses are a kind of, the first the main one's;
@@ -142,14 +145,21 @@ int main(int argc, char** argv) {
     QHash<qint64, int> number;
     for (const auto& [sense, times] : order) number.insert(sense, int(number.size()) + 1);
 
+    // The senses a noun of the list has; a listed word's first one is told by its definition.
+    const QSet<QString> listed(words.begin(), words.end());
+    QSet<qint64> ofListedNouns;
+    for (const QString& word : words)
+        for (const qint64 sense : noun.senses.value(word)) ofListedNouns.insert(sense);
     QSaveFile senses(arg(5));
     if (!senses.open(QIODevice::WriteOnly)) fail(senses.errorString());
     for (const auto& [sense, times] : order) {
         QList<int> parents;
         for (const qint64 parent : parentsOf.value(sense)) parents << number.value(parent);
-        write(senses, {QString::number(number.value(sense)),
-                       wordnet::synsetWords(noun.data, sense).value(0).replace(u'_', u' '),
-                       numbers(parents)});
+        const QString name = wordnet::synsetWords(noun.data, sense).value(0).replace(u'_', u' ');
+        const bool told = listed.contains(name) && noun.firstSense(name) == sense;
+        QStringList fields{QString::number(number.value(sense)), name, numbers(parents)};
+        if (ofListedNouns.contains(sense) && !told) fields << wordnet::definitionAt(noun, sense);
+        write(senses, fields);
     }
     if (!senses.commit()) fail(senses.errorString());
 

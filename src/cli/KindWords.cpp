@@ -115,10 +115,10 @@ std::string senseList(const CliOptions& options, const std::string& path) {
     std::string list;
     for (std::size_t i = 0; i < noun.senses.size(); ++i) {
         const std::uint32_t sense = noun.senses[i];
-        std::string text;
-        if (i == 0) {
-            text = definitionOf(noun.form);
-        } else if (sense != 0) {
+        std::string text = i == 0 ? definitionOf(noun.form) : std::string();
+        // Kept where no listed noun's definition tells the sense.
+        if (text.empty()) text = reader.definitionOf(sense);
+        if (text.empty() && i > 0 && sense != 0) {
             // A sense that is another listed noun's first has that noun's definition.
             const std::string name(tree.name(sense));
             const auto itsSenses = reader.sensesOf(name);

@@ -77,6 +77,7 @@ bool KindReader::open(const std::string& path) {
 
 void KindReader::close() {
     m_tree.reset();
+    m_definitions.reset();
     sqlite3_close(m_db);
     m_db = nullptr;
 }
@@ -99,6 +100,21 @@ std::optional<std::vector<std::uint32_t>> KindReader::sensesOf(std::string_view 
     auto senses = numbersOf("senses", noun);
     if (senses && senses->empty()) return std::nullopt;
     return senses;
+}
+
+std::string KindReader::definitionOf(std::uint32_t sense) const {
+    if (!m_db || sense == 0) return {};
+    if (!m_definitions) {
+        Statement stored(m_db, "select definitions from kind_tree");
+        m_definitions = stored.row() ? stored.text(0) : std::string();
+    }
+    std::string_view lines = *m_definitions;
+    for (std::uint32_t line = 1; line < sense; ++line) {
+        const std::size_t end = lines.find('\n');
+        if (end == std::string_view::npos) return {};
+        lines.remove_prefix(end + 1);
+    }
+    return std::string(lines.substr(0, lines.find('\n')));
 }
 
 std::vector<std::uint32_t> KindReader::kindsOf(std::string_view word) const {

@@ -26,7 +26,10 @@ struct sqlite3_stmt;
 //
 //   create table kind_tree (
 //       parents blob,  -- per sense, from 1 on: how many it is a kind of, then their numbers
-//       names   text   -- per sense a line: its name ("edible fruit")
+//       names   text,  -- per sense a line: its name ("edible fruit")
+//       definitions text  -- per sense a line: its definition where a list of a noun's senses
+//                         -- needs one ("bass" the instrument), else empty; a file made before
+//                         -- it has no such column
 //   );
 //
 // A file without them is a whole word database that knows no kinds.
@@ -58,6 +61,8 @@ public:
     // The noun's senses (see `senses` above); nullopt when the list holds no such noun of
     // WordNet's own.
     std::optional<std::vector<std::uint32_t>> sensesOf(std::string_view noun) const;
+    // The sense's stored definition; "" when it has none.
+    std::string definitionOf(std::uint32_t sense) const;
     // A listed word's kinds, the main one first; none when it has no main sense.
     std::vector<std::uint32_t> kindsOf(std::string_view word) const;
     // Every row's word, with its kinds as stored (none: empty), in the table's order; a word the
@@ -71,6 +76,7 @@ private:
 
     sqlite3* m_db = nullptr;
     std::optional<KindTree> m_tree;
+    mutable std::optional<std::string> m_definitions;  // read when first asked for
 };
 
 // What a listed word is a kind of first of all, for a word's details: the name of the sense right

@@ -105,7 +105,9 @@ void addWordKinds(const QString& path, const QList<TestKindSense>& tree,
     std::stringstream senses, kinds;
     for (qsizetype i = 0; i < tree.size(); ++i)
         senses << i + 1 << '\t' << tree[i].name.toStdString() << '\t'
-               << numbers(tree[i].parents).toStdString() << '\n';
+               << numbers(tree[i].parents).toStdString()
+               << (tree[i].definition.isEmpty() ? "" : '\t' + tree[i].definition.toStdString())
+               << '\n';
     for (const TestWordKinds& word : words)
         kinds << word.word.toStdString() << '\t' << numbers(word.kinds).toStdString() << '\t'
               << numbers(word.senses).toStdString() << '\n';

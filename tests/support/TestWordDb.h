@@ -43,6 +43,7 @@ void addWordSounds(const QString& path, const QList<TestWordSound>& rows,
 struct TestKindSense {
     QString name;
     QList<quint32> parents;
+    QString definition = {};
 };
 struct TestWordKinds {
     QString word;

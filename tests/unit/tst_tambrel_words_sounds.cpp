@@ -48,8 +48,10 @@ const QList<TestWordSound> kSounds = {
 // A tree of kinds, numbered from 1 as listed: a cat is a feline, a carnivore and an animal; a
 // banana is a fruit and a food. "food" names no kind first and the food second.
 const QList<TestKindSense> kTree = {
-    {"entity", {}}, {"organism", {1}}, {"animal", {2}},    {"food", {1}},
-    {"fruit", {4}}, {"feline", {7}},   {"carnivore", {3}},
+    {"entity", {}},     {"organism", {1}},
+    {"animal", {2}},    {"food", {1}, "any substance that can be eaten"},
+    {"fruit", {4}},     {"feline", {7}},
+    {"carnivore", {3}},
 };
 const QList<TestWordKinds> kKinds = {
     {"cat", {6}},    {"dog", {3}},  {"dogs", {3}},       {"banana", {5}},      {"orange", {5}},
@@ -193,11 +195,14 @@ private Q_SLOTS:
         QTest::newRow("pronounce, not known")
             << QStringList{"--pronounce", "--pattern", "about", "-n", "1"}
             << QByteArray("about\t\t\n");
-        // Numbered as --kind-of takes them, each with what it is a kind of.
+        // Numbered as --kind-of takes them, each with its stored definition, else what it is a
+        // kind of.
         QTest::newRow("senses") << QStringList{"--senses", "Food", "--crlf"}
                                 << QByteArray(
                                        "food.1\tno listed word is a kind of it\r\n"
-                                       "food.2\ta kind of entity\r\n");
+                                       "food.2\tany substance that can be eaten\r\n");
+        QTest::newRow("senses, no definition")
+            << QStringList{"--senses", "animal"} << QByteArray("animal.1\ta kind of organism\n");
     }
     void outputs() {
         QFETCH(QStringList, arguments);
