@@ -167,6 +167,8 @@ private Q_SLOTS:
         QTest::newRow("en_US") << "en_US" << QString() << "american";
         QTest::newRow("French in Canada") << "fr_CA" << QString() << "american";
         QTest::newRow("C") << "C" << QString() << "american";
+        QTest::newRow("as the system names it") << "en_GB.UTF-8@euro" << QString() << "british";
+        QTest::newRow("no region of ours") << "en_GBR" << QString() << "american";
         QTest::newRow("the key over the region") << "en_US"
                                                  << "british"
                                                  << "british";
