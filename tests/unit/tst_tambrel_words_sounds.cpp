@@ -54,8 +54,9 @@ const QList<TestKindSense> kTree = {
     {"carnivore", {3}},
 };
 const QList<TestWordKinds> kKinds = {
-    {"cat", {6}},    {"dog", {3}},  {"dogs", {3}},       {"banana", {5}},      {"orange", {5}},
-    {"Éclair", {4}}, {"seed", {2}}, {"animal", {}, {3}}, {"food", {}, {0, 4}}, {"fruit", {}, {5}},
+    {"cat", {6}},         {"dog", {3}},       {"dogs", {3}}, {"banana", {5}},
+    {"orange", {5}},      {"Éclair", {4}},    {"seed", {2}}, {"animal", {}, {3, 5}},
+    {"food", {}, {0, 4}}, {"fruit", {}, {5}},
 };
 
 }  // namespace
@@ -91,7 +92,9 @@ private Q_SLOTS:
             addWordSounds(path, kSounds, {{"gnat", "n ae1 t"}});
             addWordKinds(path, kTree, kKinds);
             // Known as typed, but said only in lower case.
-            addWordInfo(path, {{"Bed", 1, "noun", "a place to sleep"}});
+            addWordInfo(path, {{"Bed", 1, "noun", "a place to sleep"},
+                               {"food", 1, "noun", "what is eaten"},
+                               {"fruit", 1, "noun", "the sweet part of a plant"}});
         }
         addWordPack(m_packed);
         addWordPack(m_none);
@@ -195,14 +198,16 @@ private Q_SLOTS:
         QTest::newRow("pronounce, not known")
             << QStringList{"--pronounce", "--pattern", "about", "-n", "1"}
             << QByteArray("about\t\t\n");
-        // Numbered as --kind-of takes them, each with its stored definition, else what it is a
-        // kind of.
+        // Numbered as --kind-of takes them: the noun's own definition first, then the one
+        // stored with the sense, else that of the listed noun whose first sense it is, else
+        // what it is a kind of.
         QTest::newRow("senses") << QStringList{"--senses", "Food", "--crlf"}
                                 << QByteArray(
-                                       "food.1\tno listed word is a kind of it\r\n"
+                                       "food.1\twhat is eaten (no listed word is a kind of it)\r\n"
                                        "food.2\tany substance that can be eaten\r\n");
-        QTest::newRow("senses, no definition")
-            << QStringList{"--senses", "animal"} << QByteArray("animal.1\ta kind of organism\n");
+        QTest::newRow("senses, no definition of its own")
+            << QStringList{"--senses", "animal"}
+            << QByteArray("animal.1\ta kind of organism\nanimal.2\tthe sweet part of a plant\n");
     }
     void outputs() {
         QFETCH(QStringList, arguments);
