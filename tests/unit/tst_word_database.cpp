@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "TestWordDb.h"
 #include "core/PhoneCode.h"
+#include "core/SqliteReading.h"
 #include "core/Unicode.h"
 #include "core/WordPack.h"
 #include "generation/RunQuery.h"
@@ -11,6 +12,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 QByteArray digestOf(const QString& path) {
@@ -165,6 +172,28 @@ private Q_SLOTS:
         db.query(RunQuery::queryAll());
         QVERIFY(db.empty());
     }
+
+#ifndef _WIN32
+    // An ordinary file SQLite cannot open (no descriptor left; for a user, one they may not read)
+    // leaves no connection behind: none kept, none to close twice.
+    void aFileSqliteCannotOpenLeavesNoConnection() {
+        const int lowest = ::open("/dev/null", O_RDONLY);
+        QVERIFY(lowest >= 0);
+        ::close(lowest);
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &limit), 0);
+        rlimit none = limit;
+        none.rlim_cur = static_cast<rlim_t>(lowest);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
+        sqlite3* db = nullptr;
+        const bool opened = words::sqlite_reading::openReadOnly(m_path.toStdString(), db);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        QVERIFY(!opened);
+        QCOMPARE(db, nullptr);
+        QVERIFY(words::sqlite_reading::openReadOnly(m_path.toStdString(), db));
+        sqlite3_close(db);
+    }
+#endif
 
     // The information beside the words is read per word, never required, never trusted.
     void wordInfoIsFoundForTheListedOrCapitalisedWord() {
