@@ -277,15 +277,19 @@ private Q_SLOTS:
         writeWordDb(path, {"alder", "", "café", "by"});
         execOnWordDb(path, "insert into words values (null), (x'00ff')");
         addWordInfo(path, {{"café", 2, "noun,verb", "a coffee house"}});
-        addWordSounds(path, {{"café", "k ae0 . f ey1", quint64{1} << 13}, {"by", "b ay1", 0}});
+        addWordSounds(
+            path,
+            {{"alder", "", 0}, {"café", "k ae0 . f ey1", quint64{1} << 13}, {"by", "b ay1", 0}});
         // "by" is not Australian here; "colour" is British and Australian, and not American.
         execOnWordDb(path,
                      "create table word_spellings (word text primary key, spellings integer, "
                      "american text) without rowid; insert into word_spellings values "
                      "('by', 15, null), ('colour', 18, 'color')");
+        addWordKinds(path, {{"thing", {}}}, {{"alder", {1}}, {"café", {1}}, {"by", {1}}});
         addWordPack(path);
         if (!edit.isEmpty()) execOnWordDb(path, edit);
-        const auto pack = words::pack::read(QFile::encodeName(path).toStdString(), true, true);
+        const auto pack =
+            words::pack::read(QFile::encodeName(path).toStdString(), true, true, true);
         QCOMPARE(bool(pack), trusted);
         if (!pack) return;
         // Text rows only, in the rows' order, with their information beside them; the other
@@ -306,6 +310,8 @@ private Q_SLOTS:
         QCOMPARE(pack->topics(0), 0u);
         QCOMPARE(words::sound::unpackPhones(pack->pronunciations(2)), "b ay1");
         QCOMPARE(pack->topics(2), 0u);
+        // A kind's words, each a step from the one before.
+        QCOMPARE(pack->ofKinds({false, true}), std::vector<bool>({true, true, true, false}));
     }
 };
 
