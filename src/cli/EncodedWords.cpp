@@ -47,15 +47,27 @@ CliFailure noSounds(const std::string& path) {
                           "--rhymes-with, --topic, --topics, --pronounce)"};
 }
 
+// How the word to rhyme with sounds. A word of the list, as typed, is in the packed copy (when
+// there is one) as the lookup would find it: the file is not opened a second time for it.
+std::optional<words::Pronounced> pronounce(const std::string& word, const std::string& path,
+                                           const words::WordPack* pack) {
+    if (pack && pack->withSounds())
+        if (const auto at = pack->find(word))
+            if (auto said = words::storedPronunciations(pack->pronunciations(*at)); !said.empty())
+                return words::Pronounced{words::Pronounced::List, std::move(said)};
+    words::WordInfoReader reader;
+    if (!reader.open(path) || !reader.hasSounds()) throw noSounds(path);
+    return reader.pronounce(word);
+}
+
 // What a run asks of the words' sound: the word to rhyme with is looked up (or guessed, which
-// the run says) once, before the list is read.
-words::sound::SoundCriteria soundCriteria(const CliOptions& options, const std::string& path) {
+// the run says) once, before the list is walked.
+words::sound::SoundCriteria soundCriteria(const CliOptions& options, const std::string& path,
+                                          const words::WordPack* pack) {
     words::sound::SoundCriteria criteria{
         options.minSyllables, options.maxSyllables, options.stress, {}, {}, options.topics};
     if (options.rhymesWith.empty()) return criteria;
-    words::WordInfoReader reader;
-    if (!reader.open(path) || !reader.hasSounds()) throw noSounds(path);
-    const auto pronounced = reader.pronounce(options.rhymesWith);
+    const auto pronounced = pronounce(options.rhymesWith, path, pack);
     if (!pronounced)
         throw CliFailure{CliFailure::Runtime,
                          "--rhymes-with: '" + options.rhymesWith + "' cannot be pronounced"};
@@ -95,7 +107,15 @@ EncodedWords loadWords(const CliOptions& options) {
     const auto minLength = static_cast<std::size_t>(options.minLength);
     const bool withInfo = options.level || options.parts || options.define;
     const bool withSounds = options.withSounds();
-    const words::sound::SoundTest soundTest(soundCriteria(options, path));
+    // The packed copy, when the file has one that can be trusted, gives the very rows the walk
+    // below would, in a few reads; definitions are not in it.
+    std::optional<words::WordPack> pack =
+        options.define ? std::nullopt
+                       : words::pack::read(path, {.information = withInfo,
+                                                  .sounds = withSounds,
+                                                  .topics = options.topics || options.listTopics,
+                                                  .kinds = !options.kindOf.empty()});
+    const words::sound::SoundTest soundTest(soundCriteria(options, path, pack ? &*pack : nullptr));
     // What a word must be a kind of: the rows' words of those kinds, or the packed copy's.
     const std::optional<std::vector<bool>> kinds =
         options.kindOf.empty() ? std::nullopt : std::optional(askedKinds(options, path));
@@ -172,11 +192,7 @@ EncodedWords loadWords(const CliOptions& options) {
                               ": the word database has no word information (for --level, "
                               "--common, --pos, --define)"};
     };
-    // The packed copy, when the file has one that can be trusted, gives the very rows the walk
-    // below would, in a few reads; definitions are not in it.
-    if (auto pack = options.define
-                        ? std::nullopt
-                        : words::pack::read(path, withInfo, withSounds, kinds.has_value())) {
+    if (pack) {
         if (withInfo && !pack->withInfo()) throw noInformation();
         if (withSounds && !pack->withSounds()) throw noSounds(path);
         if (!american && !pack->withSpellings()) throw noSpellings();
@@ -186,7 +202,8 @@ EncodedWords loadWords(const CliOptions& options) {
             pack->keepSpelling(options.spelling);
             return EncodedWords(std::move(*pack));
         }
-        if (kinds && pack->withKinds())
+        // The copy brings kinds only when asked for them.
+        if (pack->withKinds())
             packedKinds = pack->ofKinds(*kinds);
         else if (kinds)
             kindWords = wordsOfKinds(*kinds, path);

@@ -138,17 +138,21 @@ bool WordInfoReader::step(sqlite3_stmt* statement, std::string_view word) {
 
 bool WordInfoReader::readSounds(std::string_view word, WordInfo& info) const {
     const bool found = step(m_sounds, word);
-    // Only text is a pronunciation, as when the list is read; a piece without a phone is none
-    // (it would rhyme with every other such piece).
+    // Only text is a pronunciation, as when the list is read.
     if (found && sqlite3_column_type(m_sounds, 0) == SQLITE_TEXT)
-        for (std::string& piece : split(sound::unpackPhones(textColumn(m_sounds, 0)), ';'))
-            if (piece.find_first_not_of(" .") != std::string::npos)
-                info.pronunciations.push_back(std::move(piece));
+        info.pronunciations = storedPronunciations(textColumn(m_sounds, 0));
     if (found && sqlite3_column_type(m_sounds, 1) == SQLITE_INTEGER)
         info.topics = static_cast<std::uint64_t>(sqlite3_column_int64(m_sounds, 1)) &
                       ((std::uint64_t{1} << topics::kTopicCount) - 1);
     if (m_sounds) sqlite3_reset(m_sounds);
     return found;
+}
+
+std::vector<std::string> storedPronunciations(std::string_view packed) {
+    std::vector<std::string> said;
+    for (std::string& piece : split(sound::unpackPhones(packed), ';'))
+        if (piece.find_first_not_of(" .") != std::string::npos) said.push_back(std::move(piece));
+    return said;
 }
 
 namespace {
@@ -181,12 +185,8 @@ std::optional<Pronounced> WordInfoReader::pronounce(std::string_view word) const
     // The dictionary spells every word in lower case and without accents; its rules read the
     // letters a to z alone.
     const std::string key = unicode::lowerWithoutMarks(word);
-    const std::string known =
-        firstText(m_db, "select pronunciations from sounds_beyond_list where word = ?1", key);
-    // As in the list, a piece without a phone is no pronunciation: the run would name it.
-    std::vector<std::string> said;
-    for (std::string& piece : split(sound::unpackPhones(known), ';'))
-        if (piece.find_first_not_of(" .") != std::string::npos) said.push_back(std::move(piece));
+    std::vector<std::string> said = storedPronunciations(
+        firstText(m_db, "select pronunciations from sounds_beyond_list where word = ?1", key));
     if (!said.empty()) return Pronounced{Pronounced::Dictionary, std::move(said)};
     const auto rules = sound::LetterToSound::fromCompact(
         firstText(m_db, "select rules from letter_sounds", std::string_view()));

@@ -79,6 +79,10 @@ struct Pronounced {
     std::vector<std::string> pronunciations;
 };
 
+// The pronunciations a stored text (core/PhoneCode.h) stands for. A piece without a phone is
+// none: it would rhyme with every other such piece.
+std::vector<std::string> storedPronunciations(std::string_view packed);
+
 // Reads word information for single words (a tooltip, a defined word), read only. Never throws
 // and never reports: a file without a readable `word_info` table simply has no information.
 class WordInfoReader {

@@ -104,18 +104,23 @@ std::optional<WordPack> WordPack::fromBlobs(std::string words, std::string_view 
     pack.m_sounds = std::move(sounds);
     pack.m_topics = std::move(topics);
     pack.m_spellings = std::move(spellings);
-    if ((pack.m_withSounds && !pack.indexSounds()) || !pack.holdsTogether()) return std::nullopt;
+    if ((pack.m_withSounds && (!pack.indexSounds() || !pack.indexTopics())) ||
+        !pack.holdsTogether())
+        return std::nullopt;
     return pack;
 }
 
 bool WordPack::indexSounds() {
     m_soundStarts.assign(1, 0);
-    m_soundStarts.reserve(count() + 1);
+    m_soundStarts.reserve(std::size_t{count()} + 1);
     for (std::size_t at = 0; (at = m_sounds.find('\n', at)) != std::string::npos;)
         m_soundStarts.push_back(static_cast<std::uint32_t>(++at));
-    if (m_soundStarts.size() != count() + 1 || m_soundStarts.back() != m_sounds.size() ||
-        m_sounds.size() > UINT32_MAX || m_topics.size() < 2)
-        return false;
+    return m_soundStarts.size() == std::size_t{count()} + 1 &&
+           m_soundStarts.back() == m_sounds.size() && m_sounds.size() <= UINT32_MAX;
+}
+
+bool WordPack::indexTopics() {
+    if (m_topics.size() < 2) return false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(m_topics.data());
     const std::size_t sets = bytes[0] | bytes[1] << 8;
     if (m_topics.size() != 2 + 8 * sets + 2 * std::size_t{count()}) return false;
@@ -132,6 +137,12 @@ bool WordPack::indexSounds() {
         if (static_cast<std::size_t>(p[0] | p[1] << 8) >= sets) return false;
     }
     return true;
+}
+
+std::optional<std::uint32_t> WordPack::find(std::string_view word) const {
+    for (std::uint32_t i = 0; i < count(); ++i)
+        if (m_starts[i + 1] - m_starts[i] == word.size() && this->word(i) == word) return i;
+    return std::nullopt;
 }
 
 void WordPack::keepSpelling(spelling::Spelling spelling) {
@@ -258,7 +269,7 @@ std::string schemaOf(sqlite3* db) {
     return readSchema(db, nullptr);
 }
 
-std::optional<WordPack> read(const std::string& path, bool information, bool sounds, bool kinds) {
+std::optional<WordPack> read(const std::string& path, Reading reading) {
     Connection connection;
     if (!sqlite_reading::openReadOnly(path, connection.db)) return std::nullopt;
     // The file mapped into memory: the blobs are copied from the system's own cache straight
@@ -301,19 +312,20 @@ std::optional<WordPack> read(const std::string& path, bool information, bool sou
                   std::uint32_t{p[3]} << 24;
         }
     }
-    if (information && (!readBlob(connection.db, "levels", rowid, pack.m_levels) ||
-                        !readBlob(connection.db, "parts", rowid, pack.m_parts) ||
-                        pack.m_levels.size() != pack.count()))
+    if (reading.information && (!readBlob(connection.db, "levels", rowid, pack.m_levels) ||
+                                !readBlob(connection.db, "parts", rowid, pack.m_parts) ||
+                                pack.m_levels.size() != pack.count()))
         return std::nullopt;
     if (withSpellings && (!readBlob(connection.db, "spellings", rowid, pack.m_spellings) ||
                           pack.m_spellings.size() != pack.count()))
         return std::nullopt;
-    if (sounds && pack.m_withSounds &&
-        (!readBlob(connection.db, "sounds", rowid, pack.m_sounds) ||
-         !readBlob(connection.db, "topics", rowid, pack.m_topics) || !pack.indexSounds()))
+    if (reading.sounds && pack.m_withSounds &&
+        (!readBlob(connection.db, "sounds", rowid, pack.m_sounds) || !pack.indexSounds() ||
+         (reading.topics &&
+          (!readBlob(connection.db, "topics", rowid, pack.m_topics) || !pack.indexTopics()))))
         return std::nullopt;
     // Kinds it was made with, read only when asked for: a copy without them knows none.
-    pack.m_withKinds = kinds && withKinds;
+    pack.m_withKinds = reading.kinds && withKinds;
     if (pack.m_withKinds && (!readBlob(connection.db, "kinds", rowid, pack.m_kinds) ||
                              !pack.forEachKind([](std::uint32_t, std::uint32_t) {})))
         return std::nullopt;

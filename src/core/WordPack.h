@@ -50,9 +50,15 @@ namespace words {
 
 class WordPack;
 namespace pack {
-std::optional<WordPack> read(const std::string& path, bool information = true, bool sounds = false,
-                             bool kinds = false);
-}
+// What a run reads of the copy beside the words: the rest is what it costs most runs to read.
+struct Reading {
+    bool information = true;  // levels and parts of speech
+    bool sounds = false;      // pronunciations
+    bool topics = false;      // topics (only with the sounds)
+    bool kinds = false;
+};
+std::optional<WordPack> read(const std::string& path, Reading reading);
+}  // namespace pack
 
 class WordPack {
 public:
@@ -69,6 +75,8 @@ public:
         const auto* p = reinterpret_cast<const unsigned char*>(m_parts.data()) + 2 * std::size_t{i};
         return static_cast<std::uint16_t>(p[0] | p[1] << 8);
     }
+    // Where the word is, exactly as written, in the copy; its first place when it is there twice.
+    std::optional<std::uint32_t> find(std::string_view word) const;
     // Whether levels and parts of speech came with the words (the file had word information).
     bool withInfo() const { return m_withInfo; }
     // Whether the copy was made with the words' sounds and topics (read only when asked for).
@@ -112,8 +120,7 @@ public:
                                              std::string topics = {}, std::string spellings = {});
 
 private:
-    friend std::optional<WordPack> pack::read(const std::string& path, bool information,
-                                              bool sounds, bool kinds);
+    friend std::optional<WordPack> pack::read(const std::string& path, pack::Reading reading);
     bool holdsTogether() const;
     // Calls each(sense, word index) for every entry of `m_kinds`; false when they do not hold
     // together (senses not rising, an index beyond the words).
@@ -121,6 +128,8 @@ private:
     bool forEachKind(Each&& each) const;
     // Finds where each word's line of `m_sounds` starts; false when the lines are not one a word.
     bool indexSounds();
+    // Reads the topics' sets; false when the topics blob does not hold together.
+    bool indexTopics();
 
     bool m_withInfo = false;
     // The words end to end; where each starts (a 0 first, then every word's end, in the
@@ -161,9 +170,8 @@ std::string schemaOf(sqlite3* db);
 
 // The packed copy of the word database at `path` (its name in the system's encoding), read
 // only, or nothing when the file has no copy that can be trusted. Never throws and never
-// reports. Without `information` the levels and parts of speech are left unread, without
-// `sounds` the pronunciations and topics, without `kinds` the kinds: the words alone are most of
+// reports. What `reading` leaves out stays unread (and unchecked): the words alone are most of
 // what a run reads.
-std::optional<WordPack> read(const std::string& path, bool information, bool sounds, bool kinds);
+std::optional<WordPack> read(const std::string& path, Reading reading);
 
 }  // namespace words::pack

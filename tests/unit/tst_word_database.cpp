@@ -289,7 +289,8 @@ private Q_SLOTS:
         addWordPack(path);
         if (!edit.isEmpty()) execOnWordDb(path, edit);
         const auto pack =
-            words::pack::read(QFile::encodeName(path).toStdString(), true, true, true);
+            words::pack::read(QFile::encodeName(path).toStdString(),
+                              {.information = true, .sounds = true, .topics = true, .kinds = true});
         QCOMPARE(bool(pack), trusted);
         if (!pack) return;
         // Text rows only, in the rows' order, with their information beside them; the other
