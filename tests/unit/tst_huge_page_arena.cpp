@@ -1,0 +1,48 @@
+#include "cli/HugePageArena.h"
+
+#include <QTest>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+class TestHugePageArena : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Blocks are aligned as operator new's, lie inside the arena one after the other, each of
+    // them all usable, until the next would not fit; a smaller one may still.
+    void blocksFillTheArenaAndNoMore() {
+        constexpr std::size_t kSize = std::size_t{4} << 20;
+        HugePageArena arena(kSize);
+        std::vector<std::pair<char*, std::size_t>> blocks;
+        for (const std::size_t size :
+             {std::size_t{700000}, std::size_t{1}, std::size_t{245001}, std::size_t{3} << 20}) {
+            auto* block = static_cast<char*>(arena.allocate(size));
+            QVERIFY(block);
+            QCOMPARE(reinterpret_cast<std::uintptr_t>(block) % __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                     0u);
+            QVERIFY(arena.owns(block) && arena.owns(block + size - 1));
+            std::memset(block, static_cast<int>(blocks.size() + 1), size);
+            blocks.emplace_back(block, size);
+        }
+        // Nothing written to one block reached another.
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const auto [block, size] = blocks[i];
+            QCOMPARE(block[0], char(i + 1));
+            QCOMPARE(block[size - 1], char(i + 1));
+        }
+        const std::size_t used = 700000 + 16 + 245008 + (std::size_t{3} << 20);
+        QVERIFY(!arena.allocate(kSize - used + 1));
+        QVERIFY(!arena.allocate(SIZE_MAX));
+        QVERIFY(arena.allocate(kSize - used));
+        QVERIFY(!arena.allocate(1));
+        int outside = 0;
+        QVERIFY(!arena.owns(&outside));
+        QVERIFY(!arena.owns(blocks.front().first - 1));
+        QVERIFY(!arena.owns(blocks.front().first + kSize));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHugePageArena)
+#include "tst_huge_page_arena.moc"
