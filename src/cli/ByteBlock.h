@@ -21,6 +21,16 @@ public:
         m_size += n;
     }
     void append(const char* text) { append(std::string_view(text)); }
+    // A word and the line end after it (one or two bytes), with one check for room.
+    void appendLine(std::string_view word, std::string_view end) {
+        const auto n = static_cast<std::ptrdiff_t>(word.size());
+        if (m_size + n + 2 > m_capacity) grow(m_size + n + 2);
+        char* to = m_data.get() + m_size;
+        copy(to, word.data(), n);
+        to[n] = end[0];
+        to[n + 1] = end.back();
+        m_size += n + static_cast<std::ptrdiff_t>(end.size());
+    }
     // Only ever shortens: the bytes after `size` are dropped.
     void resize(std::size_t size) {
         if (static_cast<std::ptrdiff_t>(size) < m_size) m_size = static_cast<std::ptrdiff_t>(size);

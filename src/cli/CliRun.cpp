@@ -53,8 +53,9 @@ bool writeWords(const EncodedWords& encoded, const CliOptions& options, Pick&& p
         return sink.write(block.view());
     }
     if (options.layout == Layout::MultipleLines) {
+        const std::string_view end = layout::lineEnd(options.lineEnd);
         for (std::uint64_t i = 0; i < options.count; ++i) {
-            layout::appendLine(block, words.word(pick()), options.lineEnd);
+            block.appendLine(words.word(pick()), end);
             if (block.size() >= kBlock) {
                 if (!sink.write(block.view())) return false;
                 block.resize(0);
