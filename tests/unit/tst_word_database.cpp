@@ -313,6 +313,16 @@ private Q_SLOTS:
         QCOMPARE(pack->topics(2), 0u);
         // A kind's words, each a step from the one before.
         QCOMPARE(pack->ofKinds({false, true}), std::vector<bool>({true, true, true, false}));
+        // A word is found as written, whole.
+        QCOMPARE(pack->find("by").value_or(99), 2u);
+        for (const char* missing : {"Café", "b", "colours", ""}) QVERIFY(!pack->find(missing));
+        // Sounds without topics: the topics stay unread, and whatever they hold, unchecked.
+        execOnWordDb(path, "update word_pack set topics = x'00'");
+        const auto sounds = words::pack::read(QFile::encodeName(path).toStdString(),
+                                              {.information = false, .sounds = true});
+        QVERIFY(sounds);
+        QCOMPARE(words::sound::unpackPhones(sounds->pronunciations(1)), "k ae0 . f ey1");
+        QCOMPARE(sounds->topics(1), 0u);
     }
 };
 
