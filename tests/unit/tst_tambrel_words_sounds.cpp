@@ -237,7 +237,9 @@ private Q_SLOTS:
 
     void failures_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("database");  // "": the small database with sounds
+        // "": the small database with sounds; "packed": it with its packed copy; "none": one
+        // without sounds.
+        QTest::addColumn<QString>("database");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");  // the start of it
         for (const char* count : {"0", "31", "-1", "two"})
@@ -269,6 +271,10 @@ private Q_SLOTS:
                                         << "no word matches the chosen options";
         QTest::newRow("no way to say it") << QStringList{"--rhymes-with", "zzz"} << "" << 1
                                           << "--rhymes-with: 'zzz' cannot be pronounced";
+        // Listed but said no way: the packed copy's empty line is no answer.
+        QTest::newRow("a listed word said no way")
+            << QStringList{"--rhymes-with", "fruit"} << "packed" << 1
+            << "--rhymes-with: 'fruit' cannot be pronounced";
         QTest::newRow("kind of no noun")
             << QStringList{"--kind-of", "animal,cat"} << "" << 2
             << "--kind-of: 'cat' is no noun that a listed word is a kind of";
@@ -295,7 +301,9 @@ private Q_SLOTS:
         QFETCH(QString, database);
         QFETCH(int, status);
         QFETCH(QString, message);
-        const QString path = database.isEmpty() ? m_plain : m_none;
+        const QString path = database.isEmpty()     ? m_plain
+                             : database == "packed" ? m_packed
+                                                    : m_none;
         const WordsRun r = runTambrelWords(arguments << "-n"
                                                      << "3"
                                                      << "--database" << path);
