@@ -97,6 +97,8 @@ private Q_SLOTS:
                                {"fruit", 1, "noun", "the sweet part of a plant"}});
         }
         addWordPack(m_packed);
+        // Information but no sounds: the file opens for a word's lookup and still has none.
+        addWordInfo(m_none, {{"cat", 1, "noun", "a small animal"}});
         addWordPack(m_none);
     }
 
