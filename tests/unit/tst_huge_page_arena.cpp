@@ -1,5 +1,6 @@
 #include "cli/HugePageArena.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <cstdint>
@@ -41,6 +42,24 @@ private Q_SLOTS:
         QVERIFY(!arena.owns(&outside));
         QVERIFY(!arena.owns(blocks.front().first - 1));
         QVERIFY(!arena.owns(blocks.front().first + kSize));
+
+        // Asked for huge pages: the system marks the arena's mapping so ("hg"), whether or not
+        // it then has a huge page to give.
+        if (!QFile::exists("/sys/kernel/mm/transparent_hugepage"))
+            QSKIP("this system has no transparent huge pages to ask for");
+        QFile maps("/proc/self/smaps");
+        QVERIFY(maps.open(QIODevice::ReadOnly | QIODevice::Text));
+        const auto at = reinterpret_cast<quintptr>(blocks.front().first);
+        bool inArena = false, marked = false;
+        for (QByteArray line = maps.readLine(); !line.isEmpty(); line = maps.readLine()) {
+            const QList<QByteArray> range = line.split(' ').front().split('-');
+            bool isRange = false;
+            const quintptr from = range.front().toULongLong(&isRange, 16);
+            if (isRange && range.size() == 2)
+                inArena = from <= at && at < range.back().toULongLong(nullptr, 16);
+            if (inArena && line.startsWith("VmFlags:")) marked = line.contains(" hg");
+        }
+        QVERIFY(marked);
     }
 };
 
