@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -32,5 +33,11 @@ int main(int argc, char** argv) {
             line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         std::fprintf(stderr, "tambrel-words: %s\n", line.c_str());
         return failure.status;
+    } catch (const std::bad_alloc&) {
+        // A run the system cannot give the memory it needs ends as any failed run does, not
+        // with an abort and a core file.
+        std::fflush(stdout);
+        std::fputs("tambrel-words: out of memory\n", stderr);
+        return 1;
     }
 }

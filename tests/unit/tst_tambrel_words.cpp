@@ -15,6 +15,10 @@
 
 #include <utility>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 using word_filter::Constraint;
 
 namespace {
@@ -603,6 +607,40 @@ private Q_SLOTS:
         QCOMPARE(words.exitCode(), 0);
         QCOMPARE(words.readAllStandardError(), QByteArray());
         QVERIFY(head.waitForFinished());
+    }
+
+    // Short of memory, a run fails with a message, at whatever point the memory runs out, and
+    // never aborts. From the least memory the program starts in, each limit stops the run
+    // somewhere else; none may end it by a signal.
+    void outOfMemory() {
+#if defined(_WIN32)
+        QSKIP("POSIX by nature: a limit on a process's address space");
+#elif defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's shadow memory does not fit under such a limit");
+#else
+        const auto limited = [this](rlim_t kib, const QStringList& arguments) {
+            QProcess process;
+            process.setChildProcessModifier([kib] {
+                const rlimit limit{kib * 1024, kib * 1024};
+                setrlimit(RLIMIT_AS, &limit);
+            });
+            return run(arguments, {}, &process);
+        };
+        rlim_t least = 1024;
+        while (least < 64 * 1024 && limited(least, {"--version"}).status != 0) least += 256;
+        int refused = 0;
+        for (rlim_t kib = least; kib <= least + 16 * 1024; kib += 256) {
+            const WordsRun r = limited(kib, {"-n", "3", "--pattern", "*a*"});
+            // SQLite, short of memory, may fail with words of its own.
+            QVERIFY2(
+                r.status == 0 || (r.status == 1 && r.err.startsWith("tambrel-words: ") &&
+                                  r.err.count('\n') == 1),
+                qPrintable(QString("%1 KiB: status %2, %3").arg(kib).arg(r.status).arg(r.err)));
+            refused += r.err == "tambrel-words: out of memory\n";
+        }
+        // The limits reach the program's own allocations, not only the loading of its libraries.
+        QVERIFY(refused > 0);
+#endif
     }
 
     void helpVersionAndLibraries() {
