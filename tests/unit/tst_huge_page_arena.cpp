@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 class TestHugePageArena : public QObject {
     Q_OBJECT
@@ -16,22 +15,17 @@ private Q_SLOTS:
     void blocksFillTheArenaAndNoMore() {
         constexpr std::size_t kSize = std::size_t{4} << 20;
         HugePageArena arena(kSize);
-        std::vector<std::pair<char*, std::size_t>> blocks;
+        char *first = nullptr, *end = nullptr;
         for (const std::size_t size :
              {std::size_t{700000}, std::size_t{1}, std::size_t{245001}, std::size_t{3} << 20}) {
             auto* block = static_cast<char*>(arena.allocate(size));
-            QVERIFY(block);
+            QVERIFY(block && block >= end);
             QCOMPARE(reinterpret_cast<std::uintptr_t>(block) % __STDCPP_DEFAULT_NEW_ALIGNMENT__,
                      0u);
             QVERIFY(arena.owns(block) && arena.owns(block + size - 1));
-            std::memset(block, static_cast<int>(blocks.size() + 1), size);
-            blocks.emplace_back(block, size);
-        }
-        // Nothing written to one block reached another.
-        for (std::size_t i = 0; i < blocks.size(); ++i) {
-            const auto [block, size] = blocks[i];
-            QCOMPARE(block[0], char(i + 1));
-            QCOMPARE(block[size - 1], char(i + 1));
+            std::memset(block, 1, size);
+            first = first ? first : block;
+            end = block + size;
         }
         const std::size_t used = 700000 + 16 + 245008 + (std::size_t{3} << 20);
         QVERIFY(!arena.allocate(kSize - used + 1));
@@ -40,8 +34,8 @@ private Q_SLOTS:
         QVERIFY(!arena.allocate(1));
         int outside = 0;
         QVERIFY(!arena.owns(&outside));
-        QVERIFY(!arena.owns(blocks.front().first - 1));
-        QVERIFY(!arena.owns(blocks.front().first + kSize));
+        QVERIFY(!arena.owns(first - 1));
+        QVERIFY(!arena.owns(first + kSize));
 
         // Asked for huge pages: the system marks the arena's mapping so ("hg"), whether or not
         // it then has a huge page to give.
@@ -49,7 +43,7 @@ private Q_SLOTS:
             QSKIP("this system has no transparent huge pages to ask for");
         QFile maps("/proc/self/smaps");
         QVERIFY(maps.open(QIODevice::ReadOnly | QIODevice::Text));
-        const auto at = reinterpret_cast<quintptr>(blocks.front().first);
+        const auto at = reinterpret_cast<quintptr>(first);
         bool inArena = false, marked = false;
         for (QByteArray line = maps.readLine(); !line.isEmpty(); line = maps.readLine()) {
             const QList<QByteArray> range = line.split(' ').front().split('-');
